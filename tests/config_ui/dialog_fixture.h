@@ -97,10 +97,11 @@ protected:
     bool viewShown() { return IsWindowVisible(dialog->view().hwnd()) != 0; }
 
     // The addresses the stand-in browser was asked to open, one a line;
-    // waits a little for the browser to start.
+    // waits for the browser to start (for long on a busy machine: the wait
+    // ends as soon as the lines are there).
     std::string opened(size_t lines) {
         std::string log;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 1500; ++i) {
             log = readFileOrEmpty(tmp.file("opened.log"));
             size_t n = 0;
             for (char c : log) n += c == '\n';

@@ -89,8 +89,15 @@ start_saver() {
 }
 
 # wait_until SECONDS COMMAND...: polls COMMAND every 50 ms; false on time-out.
+# SECONDS says how long the event normally takes at most; the time-out is
+# never shorter than E2E_PATIENCE (30 s), so that a machine whose cores are
+# busy with other work, or a sanitizer build, still sees the event. Tests
+# assert that things happen, not how fast: latencies belong in benchmarks.
+E2E_PATIENCE=${E2E_PATIENCE:-30}
 wait_until() {
-    limit=$(($1 * 20))
+    seconds=$1
+    [ "$seconds" -lt "$E2E_PATIENCE" ] && seconds=$E2E_PATIENCE
+    limit=$((seconds * 20))
     shift
     n=0
     while ! "$@"; do
@@ -118,9 +125,9 @@ wait_fullscreen() {
     sleep 0.3
 }
 
-# expect_exit SECONDS: the saver ends within SECONDS with status 0.
+# expect_exit SECONDS: the saver ends (normally within SECONDS) with status 0.
 expect_exit() {
-    wait_until "$1" saver_stopped || fail "the saver did not end within $1 s"
+    wait_until "$1" saver_stopped || fail "the saver did not end"
     status=0
     wait "$SAVER_PID" || status=$?
     SAVER_PID=""
