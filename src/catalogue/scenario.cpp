@@ -84,9 +84,7 @@ bool Scenario::save(const char* fileName) {
         if (n->ToText()) document_->DeleteChild(n);
         n = next;
     }
-    tinyxml2::XMLPrinter printer;
-    document_->Print(&printer);
-    return platform::writeFileAtomically(DataDir + "/" + fileName, printer.CStr());
+    return platform::writeFileAtomically(DataDir + "/" + fileName, catalogue::printXmlDocument(*document_));
 }
 
 int Scenario::countEnabled() {

@@ -58,8 +58,6 @@ void Scenario::rescan(const char* folderPath) {
     }
     std::fflush(stdout);
 
-    tinyxml2::XMLPrinter printer;
-    doc.Print(&printer);
     // A list that cannot be written leaves the old file; nothing is reported.
-    platform::writeFileAtomically(DataDir + "/" + "defaultScenario.xml", printer.CStr());
+    platform::writeFileAtomically(DataDir + "/" + "defaultScenario.xml", catalogue::printXmlDocument(doc));
 }

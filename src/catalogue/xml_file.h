@@ -19,6 +19,12 @@ constexpr std::size_t kMaxXmlFileBytes = 1024 * 1024;
 // well-formed document without any element is a success.
 bool loadXmlFile(const std::string& path, tinyxml2::XMLDocument& doc);
 
+// The document in the library's printed form, except that attribute values
+// carry every control character as a character reference (&#13; and so on):
+// a parser turns a raw carriage return into a line feed and may fold tabs
+// and line ends, so a folder name holding one would not read back the same.
+std::string printXmlDocument(const tinyxml2::XMLDocument& doc);
+
 // The box every unreadable data file gives: no owner, the text "Error
 // opening file for reading", the full path as caption, an OK button.
 void reportUnreadableFile(const std::string& path);

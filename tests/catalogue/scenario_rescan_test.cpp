@@ -19,7 +19,7 @@ struct Entry {
     bool operator<(const Entry& o) const { return path < o.path; }
 };
 
-void PrintTo(const Entry& e, std::ostream* os) { *os << "{" << e.path << ", " << e.enabled << "}"; }
+void PrintTo(const Entry& e, std::ostream* os) { *os << "{" << testing::PrintToString(e.path) << ", " << e.enabled << "}"; }
 
 class ScenarioRescan : public DataDirTest {
 protected:
@@ -139,4 +139,51 @@ TEST_F(ScenarioRescan, EnabledByNameIsExactAndDefaultsToOne) {
     EXPECT_EQ(s.enabledByName("alpine"), 1);
     EXPECT_EQ(s.enabledByName("Alpine "), 1);
     EXPECT_EQ(s.enabledByName(""), 1);
+}
+
+// Any byte a folder name may hold comes back from the list file as it was,
+// and so does each folder's flag, through a save by the dialog and the
+// rescan of the next rendering start.
+TEST_F(ScenarioRescan, OddFolderNamesAndTheirFlagsSurviveTheListFile) {
+    const std::vector<std::string> names = {
+        "carriage\rreturn", "line\nfeed",      "cr\r\nlf",        "tab\there",  " leading blank",
+        "trailing blank ",  "Snow & Ice",      "a<b>c",           "say \"hi\"", "it's",
+        "\xff\xfe latin-1", "esc\x1b[2Jclear", "bell\x07\x01\x1f", "amp&#13;ref", "back\\slash",
+    };
+    for (const std::string& n : names) writeScene(n, "<Scene/>");
+
+    std::vector<Entry> expected;
+    for (const std::string& n : names) expected.push_back({n, 1});
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(rescanAndReload(), expected);
+    boxes.clear();  // the first start had no list file yet
+
+    // Every other scene switched off and the list saved, as the dialog's OK does.
+    {
+        Scenario list;
+        list.load("defaultScenario.xml");
+        ASSERT_EQ(list.count(), static_cast<int>(names.size()));
+        for (int i = 0; i < list.count(); ++i) {
+            const std::string path = list.path(i);
+            const auto at = std::find(names.begin(), names.end(), path);
+            ASSERT_NE(at, names.end()) << "listed under a changed name: " << testing::PrintToString(path);
+            list.setEnabled(i, (at - names.begin()) % 2);
+        }
+        ASSERT_TRUE(list.save("defaultScenario.xml"));
+    }
+    expected.clear();
+    for (size_t i = 0; i < names.size(); ++i) expected.push_back({names[i], static_cast<int>(i % 2)});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rescanAndReload(), expected);
+    EXPECT_EQ(boxes.summary(), std::vector<std::string>()) << "every listed scene's file was found";
+}
+
+// Lists written before names were kept exactly still read the same.
+TEST_F(ScenarioRescan, ListsWithRawBlanksAndEntitiesStillLoad) {
+    for (const char* n : {"line\nfeed", "tab\there", "Snow & Ice"}) writeScene(n, "<Scene/>");
+    tmp.write("defaultScenario.xml",
+              "<SCENARIO><Scenes><Scene path=\"line\nfeed\" enabled=\"0\"/><Scene path=\"tab\there\" enabled=\"1\"/>"
+              "<Scene path=\"Snow &amp; Ice\" enabled=\"0\"/></Scenes></SCENARIO>");
+    const std::vector<Entry> expected = {{"Snow & Ice", 0}, {"line\nfeed", 0}, {"tab\there", 1}};
+    EXPECT_EQ(rescanAndReload(), expected);
 }
