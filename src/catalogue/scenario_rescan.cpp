@@ -9,6 +9,7 @@
 #include "catalogue/xml_file.h"
 #include "platform/files.h"
 #include "platform/find_file.h"
+#include "platform/visible_text.h"
 #include "shell/data_dir.h"
 
 bool Scenario::hasSceneFile(const char* folderPath) {
@@ -38,7 +39,7 @@ void Scenario::rescan(const char* folderPath) {
     HANDLE_FIND find = pattern.size() <= catalogue::kMaxFolderPathChars ? FindFirstFileA(pattern.c_str(), &entry)
                                                                          : INVALID_FIND_HANDLE;
     if (find == INVALID_FIND_HANDLE) {
-        std::printf("No files in %s \n", pattern.c_str());
+        std::printf("No files in %s \n", platform::visibleText(pattern).c_str());
     } else {
         do {
             // Only plain folders: read-only, hidden, linked or any other

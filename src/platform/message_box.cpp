@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/visible_text.h"
+
 namespace platform {
 namespace {
 
@@ -30,17 +32,6 @@ MessageBoxBackend chosenBackend() {
     const char* env = std::getenv("FLURRYDALE_MESSAGEBOX");
     if (env && std::strcmp(env, "stderr") == 0) return MessageBoxBackend::Stderr;
     return displayAvailable() ? MessageBoxBackend::Interactive : MessageBoxBackend::Stderr;
-}
-
-void appendEscaped(std::string& out, const char* s) {
-    for (; s && *s; ++s) {
-        switch (*s) {
-            case '\n': out += "\\n"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default: out += *s;
-        }
-    }
 }
 
 const char* buttonsName(UINT type) {
@@ -79,9 +70,9 @@ int nonInteractiveAnswer(UINT type) {
 
 std::string describeMessageBox(const char* text, const char* caption, UINT type, int answer) {
     std::string line = "flurrydale: message box: caption=\"";
-    appendEscaped(line, caption);
+    line += visibleText(caption ? caption : "");
     line += "\" text=\"";
-    appendEscaped(line, text);
+    line += visibleText(text ? text : "");
     line += "\" buttons=";
     const char* b = buttonsName(type);
     line += b ? b : "?";

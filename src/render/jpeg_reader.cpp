@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/visible_text.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct ErrorManager {
     char text[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, text);
     const char* path = static_cast<const char*>(cinfo->client_data);
-    std::fprintf(stderr, "%s: %s\n", path ? path : "JPEG", text);
+    std::fprintf(stderr, "%s: %s\n", path ? platform::visibleText(path).c_str() : "JPEG", text);
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
@@ -60,7 +61,7 @@ bool startDecoding(jpeg_decompress_struct* cinfo, std::FILE* file) {
     if (!acceptable(*cinfo)) {
         const char* path = static_cast<const char*>(cinfo->client_data);
         std::fprintf(stderr, "%s: %u x %u pixels in colour space %d cannot be shown\n",
-                     path ? path : "JPEG", cinfo->image_width, cinfo->image_height,
+                     path ? platform::visibleText(path).c_str() : "JPEG", cinfo->image_width, cinfo->image_height,
                      static_cast<int>(cinfo->jpeg_color_space));
         return false;
     }
