@@ -125,7 +125,7 @@ void CPage1::OnFrequencyChanged() { g_options.changeFrequency = m_frequency.GetP
 void CPage1::OnAuthorClicked() {
     // Before any selection there is no author to go to.
     if (g_selectedScene < 0 || !currentScenario || !currentScenario->author(g_selectedScene)) return;
-    std::string address = std::string(AuthorRedirectUrl) + currentScenario->author(g_selectedScene);
+    std::string address = authorPageAddress(currentScenario->author(g_selectedScene));
     ShellExecuteA(GetSafeHwnd(), nullptr, address.c_str(), nullptr, nullptr, 0);
 }
 

@@ -20,5 +20,27 @@ std::string installedOr(const char* page, const char* web) {
 }
 }  // namespace
 
+std::string percentEncodeQueryValue(const std::string& text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += ch;
+        } else {
+            out += '%';
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string authorPageAddress(const std::string& author) {
+    return AuthorRedirectUrl + percentEncodeQueryValue(author);
+}
+
 std::string helpPageAddress() { return installedOr("index.html", HelpUrl); }
 std::string galleryPageAddress() { return installedOr("making-scenes.html", GalleryUrl); }

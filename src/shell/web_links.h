@@ -18,6 +18,13 @@ extern const char* const SkyloftPageUrl;
 // Fixed start of the author-redirect page; the author's name is appended.
 extern const char* const AuthorRedirectUrl;
 
+// text as one value of an address's query: the unreserved characters
+// (letters, digits, "-", ".", "_", "~") as they are, every other byte,
+// including those of non-ASCII text, as %XX with upper-case hex digits.
+std::string percentEncodeQueryValue(const std::string& text);
+// The author-redirect page for this author's name.
+std::string authorPageAddress(const std::string& author);
+
 // What the dialog's Help and "Get more" buttons open: the help page and the
 // guide to making scenes installed beside the data directory when they are
 // there (they also work offline), else the pages on the web site.

@@ -141,7 +141,7 @@ TEST_F(ScenesPage, AuthorAndGalleryOpenTheirPages) {
     Fl::e_y = widget<dlg::StaticWidget>(scenes(), IDC_AUTHOR)->y() + 1;
     widget<dlg::StaticWidget>(scenes(), IDC_AUTHOR)->handle(FL_RELEASE);
     std::string log = opened(1);
-    EXPECT_EQ(log, std::string(AuthorRedirectUrl) + "Bo & Co\n");
+    EXPECT_EQ(log, std::string(AuthorRedirectUrl) + "Bo%20%26%20Co\n");
     click(scenes(), IDC_GET_MORE);
     EXPECT_EQ(opened(2), log + GalleryUrl + "\n");
 }
