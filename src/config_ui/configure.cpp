@@ -25,6 +25,23 @@ const char* const kNoSceneText =
     " Press RETRY to select scenes manually                         \n"
     " or CANCEL to restore default settings.";
 
+// The settings the dialog's pages edit. The others (the run counter, the
+// date of the last version prompt and the fields without a control) belong
+// to the saver runs, which may have written them while the dialog was open.
+int32_t Options::* const kDialogFields[] = {
+    &Options::xSpeed,         &Options::changeSkyDuring, &Options::changeFrequency,
+    &Options::KeepAspect_1_6, &Options::SleepEnabled,    &Options::IgnoreMouseMove,
+};
+
+// What OK writes: the settings file as it is now with the dialog's fields
+// over it; the record as the dialog holds it when the file cannot be read.
+Options settingsForOk() {
+    Options record = g_options;
+    if (!readOptionsQuietly(record, "options.xml")) return g_options;
+    for (int32_t Options::*field : kDialogFields) record.*field = g_options.*field;
+    return record;
+}
+
 }  // namespace
 
 void runConfigurationDialog() {
@@ -157,6 +174,7 @@ void CConfigure::OnOK() {
             if (scenes && scenes->countEnabled() == 0) page1_->AllOn();
         }
         if (scenes) scenes->save("defaultScenario.xml");
+        g_options = settingsForOk();
         g_options.save("options.xml");
     }
     EndDialog(IDOK);

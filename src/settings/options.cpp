@@ -58,22 +58,20 @@ void reportUnreadable(const std::string& path) {
     MessageBoxA(nullptr, "Error opening file for reading", path.c_str(), MB_OK);
 }
 
-// Reads the file into record; on failure every field keeps its value.
-void readInto(Options& record, const char* fileName) {
+// Reads the file into record; on failure every field keeps its value and,
+// when report is set, the file's box is shown.
+bool readInto(Options& record, const char* fileName, bool report) {
     std::string shown;
     const std::string path = settingsPath(fileName, &shown);
     std::string text;
-    if (path.empty() || platform::readWholeFile(path, text, kMaxFileBytes) != platform::ReadResult::Ok) {
-        reportUnreadable(shown);
-        return;
-    }
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        reportUnreadable(shown);
-        return;
+    if (path.empty() || platform::readWholeFile(path, text, kMaxFileBytes) != platform::ReadResult::Ok ||
+        doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        if (report) reportUnreadable(shown);
+        return false;
     }
     const tinyxml2::XMLElement* root = doc.FirstChildElement();
-    if (!root) return;
+    if (!root) return true;
     for (const Field& f : kFields) {
         const tinyxml2::XMLElement* element = root->FirstChildElement(f.element);
         if (!element) continue;
@@ -83,21 +81,24 @@ void readInto(Options& record, const char* fileName) {
         else
             readDecimalInt(value, &(record.*f.member));  // unreadable text keeps the field
     }
+    return true;
 }
 
 }  // namespace
 
 void Options::load(const char* fileName) {
     if (this != &g_options) {
-        readInto(*this, fileName);
+        readInto(*this, fileName, true);
         return;
     }
     // The file holds the user's values; settings given for this run only go
     // over them again afterwards.
     Options stored = storedOptions(*this);
-    readInto(stored, fileName);
+    readInto(stored, fileName, true);
     adoptStoredOptions(*this, stored);
 }
+
+bool readOptionsQuietly(Options& record, const char* fileName) { return readInto(record, fileName, false); }
 
 void Options::save(const char* fileName) const {
     // Without a data directory there is nowhere to keep the settings; like

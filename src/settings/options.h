@@ -31,3 +31,8 @@ struct Options {
 };
 
 extern Options g_options;
+
+// Reads DataDir + "/" + fileName into record as the file holds it, the way
+// load reads it into a record other than g_options, but shows no box: false
+// (every field kept) when the file cannot be read.
+bool readOptionsQuietly(Options& record, const char* fileName);

@@ -109,6 +109,44 @@ TEST_F(Configure, OkWritesBothFilesAndCancelNeither) {
     EXPECT_TRUE(fileExists(tmp.file("options.xml")));
 }
 
+// A saver run that ends while the dialog is open counts itself and may date
+// its version prompt in the settings file; OK keeps what that run wrote and
+// writes over it only what the dialog edits.
+TEST_F(Configure, OkKeepsWhatASaverRunWroteWhileTheDialogWasOpen) {
+    tmp.write("options.xml",
+              "<OPTIONS><KeepAspect_1_6 v=\"0\"/><SleepEnabled v=\"1\"/><RunCount v=\"10\"/>"
+              "<xSpeed v=\"50\"/><zSpeed v=\"50\"/><changeFrequency v=\"5\"/>"
+              "<Date Day=\"3\" Month=\"4\"/></OPTIONS>");
+    open();
+    tmp.write("options.xml",
+              "<OPTIONS><KeepAspect_1_6 v=\"0\"/><SleepEnabled v=\"1\"/><RunCount v=\"33\"/>"
+              "<xSpeed v=\"50\"/><zSpeed v=\"61\"/><changeFrequency v=\"5\"/>"
+              "<Date Day=\"17\" Month=\"12\"/></OPTIONS>");
+    auto* keepAspect = widget<Fl_Button>(dialog->settingsPage(), IDC_KEEP_ASPECT);
+    keepAspect->value(1);
+    keepAspect->do_callback();
+    auto* freq = widget<dlg::TrackBarWidget>(scenes(), IDC_FREQUENCY);
+    freq->setPosition(2);
+    freq->handle(FL_RELEASE);
+    click(dialog.get(), IDC_OK);
+    ASSERT_EQ(dialog->FinishModal(), IDOK);
+
+    Options saved;
+    saved.load("options.xml");
+    struct Case {
+        const char* field;
+        int32_t Options::*member;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"RunCount", &Options::RunCount, 33},  {"Day", &Options::Day, 17},
+        {"Month", &Options::Month, 12},        {"zSpeed", &Options::zSpeed, 61},
+        {"KeepAspect_1_6", &Options::KeepAspect_1_6, 1}, {"changeFrequency", &Options::changeFrequency, 2},
+        {"SleepEnabled", &Options::SleepEnabled, 1},     {"xSpeed", &Options::xSpeed, 50},
+    };
+    for (const Case& c : cases) EXPECT_EQ(saved.*c.member, c.expected) << c.field;
+}
+
 TEST_F(Configure, OkWithNoSceneAsksAndRetryKeepsTheDialogOpen) {
     open();
     const std::string listAtOpen = scenario();
