@@ -26,7 +26,8 @@ install(TARGETS flurrydale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # are not part of the installation: the defaults of defaults/ are installed
 # instead, so that a first start opens no "Error opening file" box. Folders
 # keep the owner's write bit: the scene scan takes a folder without it for a
-# read-only one and leaves it out.
+# read-only one and leaves it out. The dialog's pictures are built into the
+# program; a dialog/ folder that older builds painted here is left out.
 set(_fd_data ${CMAKE_BINARY_DIR}/data)
 install(DIRECTORY ${_fd_data}/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/flurrydale/data
@@ -34,6 +35,7 @@ install(DIRECTORY ${_fd_data}/
         DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
                               GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
         REGEX "^${_fd_data}/(options|defaultScenario)\\.xml$" EXCLUDE
+        REGEX "^${_fd_data}/dialog$" EXCLUDE
         REGEX "\\.tmp[^/]*$" EXCLUDE)
 foreach(_fd_written options.xml defaultScenario.xml)
   install(FILES ${CMAKE_SOURCE_DIR}/defaults/${_fd_written}

@@ -2,16 +2,14 @@
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
-#include <FL/Fl_BMP_Image.H>
+#include <FL/Fl_Image.H>
 #include <FL/Fl_Check_Button.H>
 
 #include "config_ui/widget_check_list.h"
 #include "config_ui/widget_tabs.h"
 #include "config_ui/widget_track_bar.h"
 #include "config_ui/widgets_basic.h"
-#include "platform/files.h"
-#include "resources/strings.h"
-#include "shell/data_dir.h"
+#include "resources/bitmaps.h"
 
 namespace dlg {
 
@@ -70,12 +68,10 @@ int dialogFontFace() {
 }
 
 std::unique_ptr<Fl_Image> loadBitmapResource(int bitmapId, double scale) {
-    std::string name = res::bitmapFileName(bitmapId);
-    if (name.empty() || DataDir.empty()) return nullptr;
-    std::string path = DataDir + name;
-    if (!platform::fileReadable(path.c_str())) return nullptr;
-    std::unique_ptr<Fl_Image> image(new Fl_BMP_Image(path.c_str()));
-    if (image->fail() || image->w() <= 0 || image->h() <= 0) return nullptr;
+    const res::BuiltInBitmap* bitmap = res::findBitmap(bitmapId);
+    if (!bitmap) return nullptr;
+    // The pixels live as long as the program; the image only points at them.
+    std::unique_ptr<Fl_Image> image(new Fl_RGB_Image(bitmap->rgb, bitmap->width, bitmap->height, 3));
     if (scale != 1.0) {
         int w = static_cast<int>(image->w() * scale), h = static_cast<int>(image->h() * scale);
         image.reset(image->copy(w, h));

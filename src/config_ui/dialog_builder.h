@@ -30,8 +30,8 @@ struct BuiltControl {
 std::vector<BuiltControl> buildControls(const res::DialogTemplate& dialog, int originX, int originY,
                                         const res::DialogUnits& units, NotifySink* sink);
 
-// The picture of a bitmap resource from the data directory, scaled by the
-// desktop scale; null when it cannot be read.
+// The picture of a bitmap resource built into the program, scaled by the
+// desktop scale; null for an id the program does not carry.
 std::unique_ptr<Fl_Image> loadBitmapResource(int bitmapId, double scale);
 
 // The dialog font's FLTK face.

@@ -11,13 +11,4 @@ const char* loadString(int id) {
     }
 }
 
-std::string bitmapFileName(int id) {
-    switch (id) {
-        case IDB_BANNER:
-        case IDB_ABOUT_SIDE:
-        case IDB_SIBLINGS: return "dialog/bitmap" + std::to_string(id) + ".bmp";
-        default: return std::string();
-    }
-}
-
 }  // namespace res

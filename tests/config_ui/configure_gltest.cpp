@@ -2,14 +2,37 @@
 // following the dialog and the full-screen preview.
 #include "dialog_fixture.h"
 
-#include <cstdlib>
+#include <FL/fl_draw.H>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstdint>
+
+#include "resources/bitmaps.h"
 #include "scene/scene_change.h"
 #include "shell/web_links.h"
 
 namespace {
 
 using namespace res;
+
+// A 24-bit BMP file header (and as many pixel bytes as fit in fileBytes)
+// declaring width x height pixels of one colour.
+std::string bmpFile(uint32_t width, uint32_t height, size_t fileBytes, uint8_t r, uint8_t g, uint8_t b) {
+    std::string f = "BM";
+    auto le32 = [&f](uint32_t v) {
+        for (int i = 0; i < 4; ++i) f += static_cast<char>(v >> (8 * i));
+    };
+    auto le16 = [&f](uint16_t v) { f += static_cast<char>(v), f += static_cast<char>(v >> 8); };
+    const uint32_t rowBytes = (width * 3 + 3) & ~3u;
+    le32(static_cast<uint32_t>(54 + static_cast<uint64_t>(rowBytes) * height));
+    le32(0), le32(54), le32(40), le32(width), le32(height);
+    le16(1), le16(24);
+    le32(0), le32(rowBytes * height), le32(3780), le32(3780), le32(0), le32(0);
+    while (f.size() + 3 <= fileBytes) f += std::string{static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
+    return f;
+}
 
 class Configure : public DialogTest {
 protected:
@@ -145,6 +168,66 @@ TEST_F(Configure, OkKeepsWhatASaverRunWroteWhileTheDialogWasOpen) {
         {"SleepEnabled", &Options::SleepEnabled, 1},     {"xSpeed", &Options::xSpeed, 50},
     };
     for (const Case& c : cases) EXPECT_EQ(saved.*c.member, c.expected) << c.field;
+}
+
+// The dialog's pictures are part of the program: the banner shows with no
+// dialog/ folder in the data directory, and picture files put there (a
+// different picture, or a small file declaring a huge one) are never read.
+TEST_F(Configure, TheBannerIsBuiltIn) {
+    const res::BuiltInBitmap* banner = res::findBitmap(IDB_BANNER);
+    ASSERT_NE(banner, nullptr);
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"no dialog folder", ""},
+        {"a red picture of the banner's size", bmpFile(684, 66, 54 + 684 * 3 * 66, 255, 0, 0)},
+        {"4 KB declaring 65536 x 65537 pixels", bmpFile(65536, 65537, 4096, 255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.file.empty())
+            for (const char* name : {"dialog/bitmap103.bmp", "dialog/bitmap113.bmp", "dialog/bitmap119.bmp"})
+                tmp.write(name, c.file);
+        open();
+        Fl_Widget* picture = dialog->GetDlgItem(IDC_BANNER);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_GT(picture->w(), 0);
+        ASSERT_GT(picture->h(), 0);
+        // Samples across the banner as the window shows it (the banner is
+        // wider than the dialog, which cuts it off), against the built-in
+        // pixels scaled the way the dialog scales them. Drawing waits for the
+        // window to be mapped, so the samples are read until they match or a
+        // wide deadline passes.
+        const int pw = picture->w(), ph = picture->h();
+        const int rw = std::min(pw, dialog->window()->w() - picture->x());
+        ASSERT_GT(rw, 0);
+        int matching = 0, samples = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            Fl::flush();
+            dialog->window()->make_current();
+            std::unique_ptr<uchar[]> shown(fl_read_image(nullptr, picture->x(), picture->y(), rw, ph));
+            ASSERT_TRUE(shown);
+            matching = samples = 0;
+            for (int sy = 0; sy < 6; ++sy)
+                for (int sx = 0; sx < 24; ++sx, ++samples) {
+                    const int x = (2 * sx + 1) * rw / 48, y = (2 * sy + 1) * ph / 12;
+                    const uchar* got = &shown[(static_cast<size_t>(y) * rw + x) * 3];
+                    const unsigned char* want =
+                        &banner->rgb[(static_cast<size_t>(y * banner->height / ph) * banner->width +
+                                      x * banner->width / pw) * 3];
+                    bool same = true;
+                    for (int k = 0; k < 3; ++k) same = same && std::abs(got[k] - want[k]) <= 8;
+                    matching += same;
+                }
+            if (matching * 10 >= samples * 9) break;
+            Fl::wait(0.05);
+        } while (std::chrono::steady_clock::now() < deadline);
+        EXPECT_GE(matching * 10, samples * 9) << matching << " of " << samples << " samples show the built-in banner";
+        close();
+    }
 }
 
 TEST_F(Configure, OkWithNoSceneAsksAndRetryKeepsTheDialogOpen) {

@@ -149,6 +149,8 @@ for prefix in /usr /opt/flurrydale-check; do
     check "$prefix: the first start shows no box" first_start_quiet "$p"
     check "$prefix: snowflake pictures" test -f "$p/share/flurrydale/data/_snowflakes/sf4.jpg" \
         -a -f "$p/share/flurrydale/data/_snowflakes/sf4a.jpg"
+    check "$prefix: no picture files for the dialog (they are built in)" \
+        test ! -e "$p/share/flurrydale/data/dialog"
     check "$prefix: xscreensaver hack links to the program" \
         link_leads_to "$p/libexec/xscreensaver/flurrydale" "$p/bin/flurrydale"
     check "$prefix: xscreensaver config is well-formed" \

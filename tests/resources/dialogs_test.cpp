@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "resources/bitmaps.h"
 #include "resources/dialog_units.h"
 #include "resources/dialogs.h"
 #include "resources/resource_ids.h"
@@ -92,13 +93,20 @@ TEST(DialogTemplates, PixelSizesOfTheDialogAndThePreviewArea) {
     EXPECT_TRUE(area->style & Disabled);
 }
 
-TEST(Resources, StringsAndBitmapFiles) {
+TEST(Resources, StringsAndBuiltInBitmaps) {
     EXPECT_STREQ(loadString(IDS_SAVER_NAME), "Flurrydale");
     EXPECT_EQ(loadString(2), nullptr);
-    EXPECT_EQ(bitmapFileName(IDB_BANNER), "dialog/bitmap103.bmp");
-    EXPECT_EQ(bitmapFileName(IDB_ABOUT_SIDE), "dialog/bitmap113.bmp");
-    EXPECT_EQ(bitmapFileName(IDB_SIBLINGS), "dialog/bitmap119.bmp");
-    EXPECT_EQ(bitmapFileName(IDC_OK), "");
+    struct Case {
+        int id, width, height;
+    };
+    for (const Case& c : {Case{IDB_BANNER, 684, 66}, Case{IDB_ABOUT_SIDE, 200, 420}, Case{IDB_SIBLINGS, 319, 76}}) {
+        const BuiltInBitmap* b = findBitmap(c.id);
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_EQ(b->width, c.width) << c.id;
+        EXPECT_EQ(b->height, c.height) << c.id;
+        ASSERT_NE(b->rgb, nullptr) << c.id;
+    }
+    EXPECT_EQ(findBitmap(IDC_OK), nullptr);
 }
 
 }  // namespace

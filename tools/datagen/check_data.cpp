@@ -139,18 +139,6 @@ int checkTga(const fs::path& path) {
     return rle ? 10 : 2;
 }
 
-void checkBmp(const fs::path& path, int width, int height) {
-    const Bytes b = readAll(path);
-    const std::string name = path.string();
-    auto le32 = [&](size_t at) { return static_cast<long>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<unsigned>(b[at + 3]) << 24); };
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return fail(name + ": not a BMP file");
-    const long rowBytes = (width * 3L + 3) & ~3L;
-    if (le32(18) != width || le32(22) != height) fail(name + ": not " + std::to_string(width) + " x " + std::to_string(height));
-    if ((b[28] | b[29] << 8) != 24 || le32(30) != 0) fail(name + ": not uncompressed 24-bit");
-    if (le32(10) != 54 || static_cast<long>(b.size()) != 54 + rowBytes * height || le32(2) != static_cast<long>(b.size()))
-        fail(name + ": file size or pixel offset is wrong");
-}
-
 const char* attribute(const tinyxml2::XMLElement* root, const char* element, const char* name) {
     const tinyxml2::XMLElement* e = root->FirstChildElement(element);
     return e ? e->Attribute(name) : nullptr;
@@ -256,9 +244,8 @@ int main(int argc, char** argv) {
     checkScenes(a);
     checkSnowflakes(a);
     checkShaders(a);
-    checkBmp(a / "dialog/bitmap103.bmp", 684, 66);
-    checkBmp(a / "dialog/bitmap113.bmp", 200, 420);
-    checkBmp(a / "dialog/bitmap119.bmp", 319, 76);
+    // The dialog's pictures are built into the program, not read from data.
+    if (fs::exists(a / "dialog")) fail("dialog/ must not be part of the data");
 
     if (failures) {
         std::fprintf(stderr, "%d check(s) failed\n", failures);

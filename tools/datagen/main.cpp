@@ -1,8 +1,10 @@
-// Paints the installation data: the scene backgrounds and suns, the shared
-// snowflake pair and the dialog pictures, and copies the text sources
-// (scene descriptions, shaders) beside them.
+// Paints the installation data: the scene backgrounds and suns and the
+// shared snowflake pair, and copies the text sources (scene descriptions,
+// shaders) beside them. With --dialog-bitmaps it paints the dialog's
+// pictures instead, as a C++ source the program is built with.
 //
 //   flurry_datagen [-v] <text source folder> <output data folder>
+//   flurry_datagen --dialog-bitmaps <output .cpp file>
 //
 // With -v every file is listed with its size and the time it took.
 //
@@ -41,7 +43,9 @@ Bytes tga(const Image& image, TgaKind kind) {
     return encodeTga(image.toBytes(true, 0), image.width(), image.height(), 32, kind);
 }
 
-Bytes bmp(const Image& image) { return encodeBmp(image.toBytes(false, 0xb17), image.width(), image.height()); }
+BuiltInPicture builtIn(int id, const Image& image) {
+    return {id, image.width(), image.height(), image.toBytes(false, 0xb17)};
+}
 
 // The flake's colour and alpha travel as two JPEGs; the alpha one is grey.
 Image alphaAsGrey(const Image& image) {
@@ -65,10 +69,20 @@ std::vector<Output> outputs() {
         {"PaleSunHills/sun.tga", [] { return tga(paintPaleSun(128), TgaKind::Uncompressed); }},
         {"_snowflakes/sf4.jpg", [] { return jpeg(paintSnowflake(64), 95, true); }},
         {"_snowflakes/sf4a.jpg", [] { return jpeg(alphaAsGrey(paintSnowflake(64)), 95, true); }},
-        {"dialog/bitmap103.bmp", [] { return bmp(paintBanner()); }},
-        {"dialog/bitmap113.bmp", [] { return bmp(paintSidePicture()); }},
-        {"dialog/bitmap119.bmp", [] { return bmp(paintSiblingBanner()); }},
     };
+}
+
+// The dialog's pictures, compiled into the program: the banner, the About
+// page's side picture and the sibling savers' banner, by bitmap resource.
+bool writeDialogBitmaps(const std::filesystem::path& source) {
+    const Bytes text = encodeBitmapSource(
+        {builtIn(103, paintBanner()), builtIn(113, paintSidePicture()), builtIn(119, paintSiblingBanner())});
+    if (!writeFileIfChanged(source.string(), text)) return false;
+    // The build compares the file's time with the generator's: an unchanged
+    // file still counts as made now, so the step does not run again.
+    std::error_code ec;
+    std::filesystem::last_write_time(source, std::filesystem::file_time_type::clock::now(), ec);
+    return true;
 }
 
 bool copyTextSources(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -96,9 +110,11 @@ bool copyTextSources(const std::filesystem::path& from, const std::filesystem::p
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--dialog-bitmaps") return writeDialogBitmaps(argv[2]) ? 0 : 1;
     const bool verbose = argc == 4 && std::string(argv[1]) == "-v";
     if (argc != 3 && !verbose) {
-        std::fprintf(stderr, "usage: %s [-v] <text source folder> <output data folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [-v] <text source folder> <output data folder>\n"
+                             "       %s --dialog-bitmaps <output .cpp file>\n", argv[0], argv[0]);
         return 2;
     }
     const std::filesystem::path source(argv[argc - 2]), target(argv[argc - 1]);

@@ -21,8 +21,17 @@ enum class TgaKind { Uncompressed = 2, RunLength = 10 };
 // the usual bottom-left origin; run-length packets never cross a row end.
 Bytes encodeTga(const Bytes& samples, int width, int height, int bitsPerPixel, TgaKind kind);
 
-// Uncompressed 24-bit BMP (bottom-up rows padded to four bytes).
-Bytes encodeBmp(const Bytes& rgb, int width, int height);
+// A picture the program carries inside itself: a resource number and RGB
+// samples, rows top to bottom.
+struct BuiltInPicture {
+    int id;
+    int width, height;
+    Bytes rgb;
+};
+
+// A C++ source file that defines these pictures as the program's table of
+// built-in bitmaps (res::kBuiltInBitmaps, see src/resources/bitmaps.h).
+Bytes encodeBitmapSource(const std::vector<BuiltInPicture>& pictures);
 
 // Writes bytes to path, creating folders, through a temporary file and a
 // rename. A file that already holds exactly these bytes is left untouched.
