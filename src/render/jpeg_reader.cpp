@@ -5,6 +5,8 @@
 #include <new>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs; names the warnings told apart below.
+#include <jerror.h>
 
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -30,12 +32,22 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
-// Level -1 is a warning about corrupt data, most often a file that ends
-// early; the library would go on and paint the rest grey. Such a picture is
-// refused like one that cannot be decoded at all. Trace messages (level 0
-// and up) are ignored.
+// Level -1 is a warning: the library met something odd and decodes on.
+// Most are harmless (stray bytes before a marker, scan parameters that
+// sequential files are not meant to carry), and the picture is kept; only
+// the first is noted. Running out of data is refused like a picture that
+// cannot be decoded, because the library would paint what is missing grey.
+// Trace messages (level 0 and up) are ignored.
 void onMessage(j_common_ptr cinfo, int level) {
-    if (level < 0) failDecoding(cinfo);
+    if (level >= 0) return;
+    const int code = cinfo->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) failDecoding(cinfo);
+    if (cinfo->err->num_warnings++ == 0) {
+        char text[JMSG_LENGTH_MAX];
+        (*cinfo->err->format_message)(cinfo, text);
+        const char* path = static_cast<const char*>(cinfo->client_data);
+        std::fprintf(stderr, "%s: %s (shown all the same)\n", path ? path : "JPEG", text);
+    }
 }
 
 bool acceptable(const jpeg_decompress_struct& cinfo) {

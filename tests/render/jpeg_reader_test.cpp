@@ -114,4 +114,91 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"TallerThanLimit", pictures::withDeclaredSize(good(), 64, 8193)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Damage and oddities made from the good picture. The library decodes
+// some with a warning; those are kept. What it cannot decode, and data that
+// ends early, is refused.
+std::size_t markerAt(const std::string& jpeg, unsigned char marker) {
+    for (std::size_t i = 2; i + 1 < jpeg.size(); ++i)
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF &&
+            static_cast<unsigned char>(jpeg[i + 1]) == marker)
+            return i;
+    return std::string::npos;
+}
+
+std::string insertedBefore(unsigned char marker, const std::string& junk) {
+    std::string jpeg = good();
+    return jpeg.insert(markerAt(jpeg, marker), junk);
+}
+
+// The three bytes that end the start-of-scan header (spectral selection
+// start and end, successive approximation) set to zero, as some encoders
+// write them in sequential files.
+std::string zeroedScanParameters() {
+    std::string jpeg = good();
+    std::size_t sos = markerAt(jpeg, 0xDA);
+    std::size_t length = static_cast<unsigned char>(jpeg[sos + 2]) * 256u +
+                         static_cast<unsigned char>(jpeg[sos + 3]);
+    std::size_t end = sos + 2 + length;
+    jpeg[end - 3] = jpeg[end - 2] = jpeg[end - 1] = '\0';
+    return jpeg;
+}
+
+std::string progressive() {
+    std::vector<unsigned char> pixels(64 * 64 * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7);
+    return pictures::encodeJpeg(64, 64, 3, JCS_RGB, JCS_YCbCr, pixels, 90, true);
+}
+
+std::string withoutScanData() {
+    std::string jpeg = good();
+    return jpeg.substr(0, markerAt(jpeg, 0xDA)) + "\xFF\xD9";
+}
+
+struct OddCase {
+    const char* name;
+    std::string file;
+    bool accepted;
+};
+void PrintTo(const OddCase& c, std::ostream* out) { *out << c.name; }
+
+class JpegOddFile : public ::testing::TestWithParam<OddCase> {};
+
+TEST_P(JpegOddFile, IsKeptWhenTheLibraryDecodesItAndRefusedOtherwise) {
+    const OddCase& c = GetParam();
+    ASSERT_FALSE(c.file.empty()) << "the case could not be made";
+    Decoded d = decode(c.file);
+    if (!c.accepted) {
+        EXPECT_EQ(d.image, nullptr);
+        EXPECT_EQ(d.boxes, 1u);
+        return;
+    }
+    ASSERT_TRUE(d.image);
+    EXPECT_EQ(d.boxes, 0u);
+    EXPECT_EQ(d.image->width, 64);
+    EXPECT_EQ(d.image->height, 64);
+    // The picture itself, not a grey fill: the same pixels as the good file
+    // where the file carries the same scan.
+    if (c.file.size() >= good().size()) {
+        Decoded reference = decode(good());
+        ASSERT_TRUE(reference.image);
+        EXPECT_EQ(d.image->pixels, reference.image->pixels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, JpegOddFile,
+    ::testing::Values(
+        OddCase{"Good", good(), true}, OddCase{"Progressive", progressive(), true},
+        OddCase{"ExtraneousBytesBeforeTableMarker", insertedBefore(0xDB, "\x01\x02\x03"), true},
+        OddCase{"ExtraneousBytesBeforeFrameMarker", insertedBefore(0xC0, std::string(5, 'x')), true},
+        OddCase{"ExtraneousBytesBeforeEndMarker", insertedBefore(0xD9, "\x11\x22"), true},
+        OddCase{"ZeroedScanParameters", zeroedScanParameters(), true},
+        OddCase{"EndsInFrameHeader", good().substr(0, markerAt(good(), 0xC0) + 6), false},
+        OddCase{"EndsAfterScanHeader", good().substr(0, markerAt(good(), 0xDA) + 14), false},
+        OddCase{"EndsHalfWayThroughScan", good().substr(0, good().size() / 2), false},
+        OddCase{"EndsJustBeforeTheLastRows", good().substr(0, good().size() - 40), false},
+        OddCase{"NoScanData", withoutScanData(), false},
+        OddCase{"NoFrameHeader", good().substr(0, markerAt(good(), 0xC0)) + "\xFF\xD9", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
