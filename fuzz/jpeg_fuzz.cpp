@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<JpegImage> image = loadJpegImage("fuzz.jpg");
     if (image) {
         FUZZ_CHECK(fuzzing::boxCount() == 0);
-        FUZZ_CHECK(image->width >= 1 && image->width <= kMaxJpegSide);
-        FUZZ_CHECK(image->height >= 1 && image->height <= kMaxJpegSide);
+        FUZZ_CHECK(image->width >= 1 && image->height >= 1);
+        FUZZ_CHECK(image->pixels.size() <= kJpegBudgetBytes);
         FUZZ_CHECK(image->rowBytes == 3 * image->width);
         FUZZ_CHECK(image->pixels.size() ==
                    static_cast<std::size_t>(image->rowBytes) * image->height);

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(fuzzing::boxCount() == 0);
         FUZZ_CHECK(image.bitsPerPixel == 24 || image.bitsPerPixel == 32);
         FUZZ_CHECK(image.format == (image.bitsPerPixel == 24 ? GL_RGB : GL_RGBA));
-        FUZZ_CHECK(image.width >= 1 && image.width <= kMaxTgaSide);
-        FUZZ_CHECK(image.height >= 1 && image.height <= kMaxTgaSide);
+        FUZZ_CHECK(image.width >= 1 && image.height >= 1);
+        FUZZ_CHECK(image.pixels.size() <= kTgaBudgetBytes);
         FUZZ_CHECK(image.pixels.size() ==
                    static_cast<std::size_t>(image.width) * image.height * image.bitsPerPixel / 8);
     } else {

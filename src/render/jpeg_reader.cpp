@@ -52,9 +52,6 @@ void onMessage(j_common_ptr cinfo, int level) {
 
 bool acceptable(const jpeg_decompress_struct& cinfo) {
     if (cinfo.image_width < 1 || cinfo.image_height < 1) return false;
-    if (cinfo.image_width > static_cast<JDIMENSION>(kMaxJpegSide) ||
-        cinfo.image_height > static_cast<JDIMENSION>(kMaxJpegSide))
-        return false;
     switch (cinfo.jpeg_color_space) {
         case JCS_GRAYSCALE: return cinfo.num_components == 1;
         case JCS_YCbCr:
@@ -63,24 +60,46 @@ bool acceptable(const jpeg_decompress_struct& cinfo) {
     }
 }
 
+bool within(JDIMENSION side, int limit) {
+    return limit <= 0 || side <= static_cast<unsigned>(limit);
+}
+
+// Sets the least of libjpeg's reductions that brings the picture within
+// the limit and the budget. The library reduces while decoding, so a large
+// photo costs a fraction of its full size in memory and in time.
+bool chooseScale(jpeg_decompress_struct* cinfo, JpegSizeLimit limit) {
+    for (unsigned denominator : {1u, 2u, 4u, 8u}) {
+        cinfo->scale_num = 1;
+        cinfo->scale_denom = denominator;
+        jpeg_calc_output_dimensions(cinfo);
+        const std::size_t bytes = std::size_t{3} * cinfo->output_width * cinfo->output_height;
+        if (bytes > kJpegBudgetBytes) continue;
+        if (denominator == 8 || (within(cinfo->output_width, limit.width) &&
+                                 within(cinfo->output_height, limit.height)))
+            return true;
+    }
+    return false;
+}
+
 // Creates the decompressor, reads the header, checks the picture and starts
 // decompressing to RGB. Nothing large is allocated before the checks.
-bool startDecoding(jpeg_decompress_struct* cinfo, std::FILE* file) {
+bool startDecoding(jpeg_decompress_struct* cinfo, std::FILE* file, JpegSizeLimit limit) {
     if (setjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump)) return false;
     jpeg_create_decompress(cinfo);
     jpeg_stdio_src(cinfo, file);
     if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) return false;
-    if (!acceptable(*cinfo)) {
+    cinfo->out_color_space = JCS_RGB;  // greyscale is widened by the decoder
+    if (!acceptable(*cinfo) || !chooseScale(cinfo, limit)) {
         const char* path = static_cast<const char*>(cinfo->client_data);
         std::fprintf(stderr, "%s: %u x %u pixels in colour space %d cannot be shown\n",
                      path ? platform::visibleText(path).c_str() : "JPEG", cinfo->image_width, cinfo->image_height,
                      static_cast<int>(cinfo->jpeg_color_space));
         return false;
     }
-    cinfo->out_color_space = JCS_RGB;  // greyscale is widened by the decoder
+    const JDIMENSION width = cinfo->output_width, height = cinfo->output_height;
     jpeg_start_decompress(cinfo);
-    return cinfo->output_components == 3 && cinfo->output_width == cinfo->image_width &&
-           cinfo->output_height == cinfo->image_height;
+    return cinfo->output_components == 3 && cinfo->output_width == width &&
+           cinfo->output_height == height;
 }
 
 bool readRows(jpeg_decompress_struct* cinfo, JSAMPROW* rows) {
@@ -100,7 +119,7 @@ void reportFailure(const char* path) {
 
 }  // namespace
 
-std::unique_ptr<JpegImage> loadJpegImage(const char* path) {
+std::unique_ptr<JpegImage> loadJpegImage(const char* path, JpegSizeLimit limit) {
     std::FILE* file = path ? platform::openForReading(path) : nullptr;
     if (!file) {
         reportFailure(path);
@@ -115,7 +134,7 @@ std::unique_ptr<JpegImage> loadJpegImage(const char* path) {
     cinfo.client_data = const_cast<char*>(path);
 
     std::unique_ptr<JpegImage> image;
-    bool ok = startDecoding(&cinfo, file);
+    bool ok = startDecoding(&cinfo, file, limit);
     if (ok) {
         const std::size_t width = cinfo.output_width;
         const std::size_t height = cinfo.output_height;

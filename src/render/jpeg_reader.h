@@ -2,6 +2,7 @@
 // coordinate t = 0 is the picture's bottom edge.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,11 +14,21 @@ struct JpegImage {
     std::vector<unsigned char> pixels;  // rowBytes x height, bottom row first
 };
 
-// Pictures wider or taller than this are refused before anything is decoded.
-constexpr int kMaxJpegSide = 8192;
+// The largest picture a caller can use, in pixels; 0 sets no bound on that
+// side.
+struct JpegSizeLimit {
+    int width = 0;
+    int height = 0;
+};
 
-// Decodes the file. Colour and greyscale pictures come out as RGB. A file
-// that cannot be opened or decoded, a CMYK or YCCK picture, or one larger
-// than kMaxJpegSide gives the box "Unable to load JPG File!" with the path as
-// caption, and none.
-std::unique_ptr<JpegImage> loadJpegImage(const char* path);
+// The most the decoded pixels of one picture may take.
+constexpr std::size_t kJpegBudgetBytes = std::size_t{64} << 20;
+
+// Decodes the file. Colour and greyscale pictures come out as RGB. A picture
+// larger than `limit` or the budget is decoded reduced by libjpeg, by 1/2,
+// 1/4 or 1/8, the least of these that brings it within both (1/8 when none
+// brings it within the limit). A file that cannot be opened or decoded, one
+// whose data ends early, a CMYK or YCCK picture, or one that exceeds the
+// budget even at 1/8 gives the box "Unable to load JPG File!" with the path
+// as caption, and none.
+std::unique_ptr<JpegImage> loadJpegImage(const char* path, JpegSizeLimit limit = {});

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/window.h"
 #include "render/jpeg_reader.h"
 #include "render/tga_reader.h"
 
@@ -26,10 +27,28 @@ void enableSphereMapping() {
     glEnable(GL_TEXTURE_GEN_T);
 }
 
+// The largest background worth decoding. A background is stretched across
+// its window, and no window is larger than the screen. Twice the screen's
+// size leaves a reduced picture with more pixels across than the screen
+// where it was reduced (the window shows about three quarters of the
+// picture's width, and GLU rounds each side to a power of two); a picture
+// within it, such as every shipped one, is decoded whole. The largest
+// texture the GL can take bounds it as well.
+JpegSizeLimit backgroundLimit() {
+    JpegSizeLimit limit{2 * GetSystemMetrics(SM_CXSCREEN), 2 * GetSystemMetrics(SM_CYSCREEN)};
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest > 0) {
+        if (limit.width <= 0 || limit.width > largest) limit.width = largest;
+        if (limit.height <= 0 || limit.height > largest) limit.height = largest;
+    }
+    return limit;
+}
+
 }  // namespace
 
 void Texture::createFromJpeg(const char* path) {
-    std::unique_ptr<JpegImage> image = loadJpegImage(path);
+    std::unique_ptr<JpegImage> image = loadJpegImage(path, backgroundLimit());
     if (!image) return;
     prepareUpload();
     glGenTextures(1, &id);

@@ -51,8 +51,9 @@ bool readInfoHeader(std::FILE* file, TgaImage& image) {
     image.width = info[0] + 256u * info[1];
     image.height = info[2] + 256u * info[3];
     image.bitsPerPixel = info[4];
-    if (image.width == 0 || image.height == 0 || image.width > kMaxTgaSide ||
-        image.height > kMaxTgaSide || (image.bitsPerPixel != 24 && image.bitsPerPixel != 32))
+    if (image.width == 0 || image.height == 0 ||
+        (image.bitsPerPixel != 24 && image.bitsPerPixel != 32) ||
+        std::size_t{image.bitsPerPixel / 8} * image.width * image.height > kTgaBudgetBytes)
         return fail("Invalid texture information");
     image.format = image.bitsPerPixel == 24 ? GL_RGB : GL_RGBA;
     return true;

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +16,10 @@ struct TgaImage {
     GLenum format = 0;                  // GL_RGB for 24 bits, GL_RGBA for 32
 };
 
-// Pictures wider or taller than this are refused as invalid.
-constexpr std::uint32_t kMaxTgaSide = 8192;
+// The most the pixels of one picture may take (a 4096 x 4096 picture of
+// 32 bits). A header that declares more is refused as invalid before
+// anything is allocated for it.
+constexpr std::size_t kTgaBudgetBytes = std::size_t{64} << 20;
 
 // Fills image and returns true; on failure shows why in a box (caption
 // "ERROR", or "Invalid Image" for an unsupported kind of file), leaves the

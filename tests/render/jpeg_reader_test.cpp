@@ -22,10 +22,10 @@ struct Decoded {
     std::size_t boxes;
 };
 
-Decoded decode(const std::string& file) {
+Decoded decode(const std::string& file, JpegSizeLimit limit = {}) {
     TempDir dir;
     MessageBoxRecorder boxes;
-    std::unique_ptr<JpegImage> image = loadJpegImage(dir.write("p.jpg", file).c_str());
+    std::unique_ptr<JpegImage> image = loadJpegImage(dir.write("p.jpg", file).c_str(), limit);
     return {std::move(image), boxes.count()};
 }
 
@@ -60,11 +60,67 @@ TEST(JpegReader, WidensGreyscaleToRgb) {
         ASSERT_EQ(d.image->pixels[i], 60) << "byte " << i;
 }
 
-TEST(JpegReader, AcceptsTheLargestSide) {
-    Decoded d = decode(pictures::solidJpeg(kMaxJpegSide, 8, {200, 100, 50}));
+// Busy enough that most of the file is scan data, so cutting it short
+// cuts into the pixels rather than the header.
+std::string good() {
+    return pictures::colourJpeg(64, 64, [](int x, int y) {
+        return Rgb{static_cast<unsigned char>(x * 7 + y * 13), static_cast<unsigned char>(x * x + y),
+                   static_cast<unsigned char>(x * y)};
+    });
+}
+
+struct ScaleCase {
+    const char* name;
+    int width, height;   // of the picture
+    JpegSizeLimit limit;
+    int decodedWidth, decodedHeight;
+};
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class JpegScale : public ::testing::TestWithParam<ScaleCase> {};
+
+// Large pictures come out reduced by the least of 1/2, 1/4 and 1/8 that
+// brings them within the caller's limit and the budget.
+TEST_P(JpegScale, DecodesReducedOnlyAsFarAsTheLimitAsks) {
+    const ScaleCase& c = GetParam();
+    const Rgb colour{200, 100, 50};
+    Decoded d = decode(pictures::solidJpeg(c.width, c.height, colour), c.limit);
     ASSERT_TRUE(d.image);
-    EXPECT_EQ(d.image->width, kMaxJpegSide);
-    EXPECT_TRUE(near(d.image->pixels.data() + 3 * (kMaxJpegSide - 1), {200, 100, 50}));
+    EXPECT_EQ(d.boxes, 0u);
+    EXPECT_EQ(d.image->width, c.decodedWidth);
+    EXPECT_EQ(d.image->height, c.decodedHeight);
+    EXPECT_EQ(d.image->rowBytes, 3 * c.decodedWidth);
+    ASSERT_EQ(d.image->pixels.size(), 3u * c.decodedWidth * c.decodedHeight);
+    EXPECT_LE(d.image->pixels.size(), kJpegBudgetBytes);
+    const std::size_t last = d.image->pixels.size() - 3;
+    EXPECT_TRUE(near(d.image->pixels.data(), colour));
+    EXPECT_TRUE(near(d.image->pixels.data() + last, colour));
+}
+
+// A 1920 x 1080 screen's background limit.
+const JpegSizeLimit kScreenLimit{3840, 2160};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, JpegScale,
+    ::testing::Values(
+        ScaleCase{"WithinTheLimit", 1000, 500, kScreenLimit, 1000, 500},
+        ScaleCase{"WiderThanTheLimit", 9000, 20, kScreenLimit, 2250, 5},
+        ScaleCase{"TallerThanTheLimit", 20, 9000, kScreenLimit, 3, 1125},
+        ScaleCase{"HalfFits", 1000, 500, {600, 600}, 500, 250},
+        ScaleCase{"OnlyTheWidthIsBounded", 1000, 500, {300, 0}, 250, 125},
+        ScaleCase{"AnEighthIsTheMost", 1000, 500, {100, 100}, 125, 63},
+        ScaleCase{"NoLimit", 9000, 20, {}, 9000, 20},
+        // 8192 x 2736 x 3 bytes is just over the budget.
+        ScaleCase{"OverTheBudget", 8192, 2736, {}, 4096, 1368}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegReader, PictureWithinTheLimitDecodesAsWithoutOne) {
+    const std::string file = good();
+    Decoded limited = decode(file, kScreenLimit);
+    Decoded whole = decode(file);
+    ASSERT_TRUE(limited.image && whole.image);
+    EXPECT_EQ(limited.image->width, whole.image->width);
+    EXPECT_EQ(limited.image->pixels, whole.image->pixels);
 }
 
 struct BadCase {
@@ -88,15 +144,6 @@ TEST_P(JpegRefused, ShowsTheBoxWithThePathAndGivesNone) {
     EXPECT_EQ(boxes.calls()[0].owner, nullptr);
 }
 
-// Busy enough that most of the file is scan data, so cutting it short
-// cuts into the pixels rather than the header.
-std::string good() {
-    return pictures::colourJpeg(64, 64, [](int x, int y) {
-        return Rgb{static_cast<unsigned char>(x * 7 + y * 13), static_cast<unsigned char>(x * x + y),
-                   static_cast<unsigned char>(x * y)};
-    });
-}
-
 std::string cmyk(J_COLOR_SPACE stored) {
     std::vector<unsigned char> pixels(16 * 16 * 4, 100);
     return pictures::encodeJpeg(16, 16, 4, JCS_CMYK, stored, pixels);
@@ -109,9 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"TruncatedInHeader", good().substr(0, 100)},
                       BadCase{"TruncatedInScan", good().substr(0, good().size() * 2 / 3)},
                       BadCase{"Cmyk", cmyk(JCS_CMYK)}, BadCase{"Ycck", cmyk(JCS_YCCK)},
-                      BadCase{"Declares60000Square", pictures::withDeclaredSize(good(), 60000, 60000)},
-                      BadCase{"WiderThanLimit", pictures::withDeclaredSize(good(), 8193, 64)},
-                      BadCase{"TallerThanLimit", pictures::withDeclaredSize(good(), 64, 8193)}),
+                      // Over the budget even at 1/8: nothing is decoded.
+                      BadCase{"Declares60000Square", pictures::withDeclaredSize(good(), 60000, 60000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Damage and oddities made from the good picture. The library decodes

@@ -27,8 +27,8 @@ TEST(PictureCorpus, EveryJpegDecodesToRgbRowsOrGivesItsBox) {
             continue;
         }
         EXPECT_EQ(boxes.count(), 0u);
-        EXPECT_TRUE(image->width >= 1 && image->width <= kMaxJpegSide);
-        EXPECT_TRUE(image->height >= 1 && image->height <= kMaxJpegSide);
+        EXPECT_TRUE(image->width >= 1 && image->height >= 1);
+        EXPECT_LE(image->pixels.size(), kJpegBudgetBytes);
         EXPECT_EQ(image->rowBytes, 3 * image->width);
         EXPECT_EQ(image->pixels.size(), static_cast<std::size_t>(image->rowBytes) * image->height);
     }

@@ -1,7 +1,9 @@
 #include "render/texture.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "platform/window.h"
 #include "render/picture_files.h"
 #include "render/sprite.h"
 #include "support/gl_test.h"
@@ -101,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                         t.createFromJpeg(d.write("b.jpg", quarterJpeg(50, 30)).c_str());
                     },
                     12},
+        // Wider than the screen can show: decoded reduced, still upright.
+        CreatorCase{"WideMipmappedJpeg",
+                    [](Texture& t, const TempDir& d) {
+                        t.createFromJpeg(d.write("b.jpg", quarterJpeg(9000, 64)).c_str());
+                    },
+                    12},
         CreatorCase{"JpegPair",
                     [](Texture& t, const TempDir& d) {
                         t.createFromJpegPair(
@@ -134,6 +142,24 @@ TEST_F(TextureDraw, BackgroundIsScaledByGluWhileThePairKeepsItsSize) {
     EXPECT_EQ(levelZero(GL_TEXTURE_WIDTH), 1000);
     EXPECT_EQ(levelZero(GL_TEXTURE_HEIGHT), 500);
     EXPECT_EQ(boxes_.count(), 0u);
+}
+
+// A background never needs more texels than the screen can show: one far
+// wider than the screen is decoded reduced before GLU sees it.
+TEST_F(TextureDraw, BackgroundWiderThanTheScreenBecomesASmallerTexture) {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    if (screenWidth <= 0) GTEST_SKIP() << "no screen size";
+    // Six times the screen comes out at a quarter, which GLU rounds to a
+    // power of two no wider than twice the screen; whole, it would be far
+    // wider.
+    const int width = std::min(6 * screenWidth, 65000);
+    Texture texture;
+    texture.createFromJpeg(dir_.write("b.jpg", quarterJpeg(width, 16)).c_str());
+    ASSERT_NE(texture.id, 0u);
+    EXPECT_EQ(boxes_.count(), 0u);
+    texture.bind();
+    EXPECT_LE(levelZero(GL_TEXTURE_WIDTH), 2 * screenWidth);
+    texture.destroy();
 }
 
 struct AlphaCase {

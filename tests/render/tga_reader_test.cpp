@@ -58,8 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       bytes({0x01, 1, 2, 3, 4, 5, 6, 7, 8, 0x83, 9, 10, 11, 12}),
                   3, 2, 32, GL_RGBA,
                   bytes({3, 2, 1, 4, 7, 6, 5, 8}) + repeat(bytes({11, 10, 9, 12}), 4)},
-        ValidCase{"WidestAccepted", tgaHeader(10, 8192, 1, 24) + repeat(bytes({0xFF, 1, 2, 3}), 64),
-                  8192, 1, 24, GL_RGB, repeat(bytes({3, 2, 1}), 8192)}),
+        // The size is bounded by the bytes it takes, not by a side.
+        ValidCase{"SixteenThousandWide",
+                  tgaHeader(10, 16384, 1, 24) + repeat(bytes({0xFF, 1, 2, 3}), 128), 16384, 1,
+                  24, GL_RGB, repeat(bytes({3, 2, 1}), 16384)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -106,11 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Depth16", tgaHeader(2, 1, 1, 16) + bytes({1, 2}), kInvalid, "ERROR"},
         BadCase{"WidthZero", tgaHeader(2, 0, 1, 24), kInvalid, "ERROR"},
         BadCase{"HeightZero", tgaHeader(10, 1, 0, 32), kInvalid, "ERROR"},
-        BadCase{"WiderThanLimit", tgaHeader(2, 8193, 1, 24), kInvalid, "ERROR"},
-        BadCase{"TallerThanLimit", tgaHeader(10, 1, 65535, 32), kInvalid, "ERROR"},
+        // Headers that declare more than the budget, in files of a few
+        // bytes: refused from the header, before any buffer is made for them.
+        BadCase{"OverBudgetUncompressed", tgaHeader(2, 8192, 8192, 32) + bytes({1, 2, 3}),
+                kInvalid, "ERROR"},
+        BadCase{"OverBudgetRunLength", tgaHeader(10, 4096, 4097, 32) + bytes({0xFF, 1, 2, 3, 4}),
+                kInvalid, "ERROR"},
+        BadCase{"LargestSides", tgaHeader(10, 65535, 65535, 24) + bytes({0xFF, 1, 2, 3}), kInvalid,
+                "ERROR"},
         BadCase{"UncompressedShort", tgaHeader(2, 2, 1, 24) + bytes({1, 2, 3, 4, 5}),
                 "Could not read image data", "ERROR"},
-        BadCase{"UncompressedHugeInTinyFile", tgaHeader(2, 8192, 8192, 32) + bytes({1, 2, 3}),
+        BadCase{"UncompressedHugeInTinyFile", tgaHeader(2, 4096, 4096, 32) + bytes({1, 2, 3}),
                 "Could not read image data", "ERROR"},
         BadCase{"EndsBetweenPackets", tgaHeader(10, 4, 1, 24) + bytes({0x81, 1, 2, 3}),
                 "Could not read RLE header", "ERROR"},
@@ -122,8 +130,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "Too many pixels read", "ERROR"},
         BadCase{"RawOverruns", tgaHeader(10, 2, 1, 24) + bytes({0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
                 "Too many pixels read", "ERROR"},
-        BadCase{"RunLengthHugeInTinyFile", tgaHeader(10, 8192, 8192, 32) + bytes({0xFF, 1, 2, 3, 4}),
+        BadCase{"RunLengthHugeInTinyFile", tgaHeader(10, 4096, 4096, 32) + bytes({0xFF, 1, 2, 3, 4}),
                 "Could not read RLE header", "ERROR"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A picture that takes the whole budget is read to its last pixel.
+TEST(TgaReader, ReadsAPictureThatTakesTheWholeBudget) {
+    const unsigned side = 4096;  // x 4096 x 4 bytes
+    ASSERT_EQ(std::size_t{side} * side * 4, kTgaBudgetBytes);
+    std::string file = tgaHeader(10, side, side, 32);
+    for (std::size_t run = 0; run < std::size_t{side} * side / 128; ++run)
+        file += bytes({0xFF, 10, 20, 30, static_cast<int>(run % 251)});
+    TempDir dir;
+    MessageBoxRecorder boxes;
+    TgaImage image;
+    ASSERT_TRUE(loadTgaImage(image, dir.write("p.tga", file).c_str()));
+    EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_EQ(image.width, side);
+    EXPECT_EQ(image.height, side);
+    ASSERT_EQ(image.pixels.size(), kTgaBudgetBytes);
+    const std::size_t lastRun = std::size_t{side} * side / 128 - 1;
+    EXPECT_EQ(std::string(image.pixels.end() - 4, image.pixels.end()),
+              bytes({30, 20, 10, static_cast<int>(lastRun % 251)}));
+}
 
 }  // namespace
