@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -28,14 +29,17 @@ void enableSphereMapping() {
 }
 
 // The largest background worth decoding. A background is stretched across
-// its window, and no window is larger than the screen. Twice the screen's
-// size leaves a reduced picture with more pixels across than the screen
-// where it was reduced (the window shows about three quarters of the
-// picture's width, and GLU rounds each side to a power of two); a picture
-// within it, such as every shipped one, is decoded whole. The largest
-// texture the GL can take bounds it as well.
+// its window, and no window is larger than the screen, so a picture larger
+// than the screen is decoded reduced to fit it. A picture of the size the
+// background is drawn at (1000 x 500, like every shipped one) is decoded
+// whole on any screen. The largest texture the GL can take bounds it too.
+// Without a screen (no display) only the GL's bound is known.
 JpegSizeLimit backgroundLimit() {
-    JpegSizeLimit limit{2 * GetSystemMetrics(SM_CXSCREEN), 2 * GetSystemMetrics(SM_CYSCREEN)};
+    JpegSizeLimit limit;
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    if (screenWidth > 0 && screenHeight > 0)
+        limit = JpegSizeLimit{std::max(screenWidth, 1000), std::max(screenHeight, 500)};
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest > 0) {

@@ -97,15 +97,16 @@ TEST_P(JpegScale, DecodesReducedOnlyAsFarAsTheLimitAsks) {
     EXPECT_TRUE(near(d.image->pixels.data() + last, colour));
 }
 
-// A 1920 x 1080 screen's background limit.
-const JpegSizeLimit kScreenLimit{3840, 2160};
+// A background's limit on a 1920 x 1080 screen.
+const JpegSizeLimit kScreenLimit{1920, 1080};
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, JpegScale,
     ::testing::Values(
         ScaleCase{"WithinTheLimit", 1000, 500, kScreenLimit, 1000, 500},
-        ScaleCase{"WiderThanTheLimit", 9000, 20, kScreenLimit, 2250, 5},
-        ScaleCase{"TallerThanTheLimit", 20, 9000, kScreenLimit, 3, 1125},
+        ScaleCase{"WiderThanTheLimit", 9000, 20, kScreenLimit, 1125, 3},
+        ScaleCase{"TallerThanTheLimit", 20, 4000, kScreenLimit, 5, 1000},
+        ScaleCase{"AQuarterFits", 4000, 40, kScreenLimit, 1000, 10},
         ScaleCase{"HalfFits", 1000, 500, {600, 600}, 500, 250},
         ScaleCase{"OnlyTheWidthIsBounded", 1000, 500, {300, 0}, 250, 125},
         ScaleCase{"AnEighthIsTheMost", 1000, 500, {100, 100}, 125, 63},

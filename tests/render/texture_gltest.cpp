@@ -149,16 +149,15 @@ TEST_F(TextureDraw, BackgroundIsScaledByGluWhileThePairKeepsItsSize) {
 TEST_F(TextureDraw, BackgroundWiderThanTheScreenBecomesASmallerTexture) {
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     if (screenWidth <= 0) GTEST_SKIP() << "no screen size";
-    // Six times the screen comes out at a quarter, which GLU rounds to a
-    // power of two no wider than twice the screen; whole, it would be far
-    // wider.
+    // Six times the screen comes out at an eighth, which GLU rounds to a
+    // power of two no wider than the screen; whole, it would be far wider.
     const int width = std::min(6 * screenWidth, 65000);
     Texture texture;
     texture.createFromJpeg(dir_.write("b.jpg", quarterJpeg(width, 16)).c_str());
     ASSERT_NE(texture.id, 0u);
     EXPECT_EQ(boxes_.count(), 0u);
     texture.bind();
-    EXPECT_LE(levelZero(GL_TEXTURE_WIDTH), 2 * screenWidth);
+    EXPECT_LE(levelZero(GL_TEXTURE_WIDTH), screenWidth);
     texture.destroy();
 }
 
