@@ -46,7 +46,7 @@ void onMessage(j_common_ptr cinfo, int level) {
         char text[JMSG_LENGTH_MAX];
         (*cinfo->err->format_message)(cinfo, text);
         const char* path = static_cast<const char*>(cinfo->client_data);
-        std::fprintf(stderr, "%s: %s (shown all the same)\n", path ? path : "JPEG", text);
+        std::fprintf(stderr, "%s: %s (shown all the same)\n", path ? platform::visibleText(path).c_str() : "JPEG", text);
     }
 }
 
