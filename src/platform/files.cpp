@@ -51,13 +51,43 @@ void removeStaleTemporaries(const std::string& target) {
 
 }  // namespace
 
+int openRegularFile(const std::string& path) {
+    // An empty path names no file; without this rule it would stand for the
+    // current folder in the calls below.
+    if (path.empty()) return -1;
+    const std::string file = resolveForRead(path);
+    // Only a regular file (after following links) holds data that ends: a
+    // FIFO or a terminal would block the open or the reads for good, and a
+    // device may act on being opened. What is not one is refused before it
+    // is opened; the non-blocking open and the second look on the open file
+    // cover what was swapped in between.
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    int fd;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    // Reads of a regular file never wait for a writer; the flag goes so that
+    // the stdio readers see ordinary blocking reads.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 ReadResult readWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
     out.clear();
-    const std::string file = resolveForRead(path);
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFile(path);
     if (fd < 0) return ReadResult::CannotOpen;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return ReadResult::CannotOpen;
     }
@@ -87,6 +117,7 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::size_t 
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& data) {
+    if (path.empty()) return false;
     const std::string target = resolveForWrite(path);
     removeStaleTemporaries(target);
     std::string tmpl = target + kTemporarySuffix + "XXXXXX";
@@ -116,17 +147,17 @@ bool writeFileAtomically(const std::string& path, const std::string& data) {
 }
 
 std::FILE* openForReading(const std::string& path) {
-    return std::fopen(resolveForRead(path).c_str(), "rb");
+    const int fd = openRegularFile(path);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
+    return file;
 }
 
 bool fileReadable(const std::string& path) {
-    // A folder opens for reading on Linux but holds nothing to read.
-    struct stat st;
-    std::string resolved = resolveForRead(path);
-    if (::stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    std::FILE* f = std::fopen(resolved.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
+    const int fd = openRegularFile(path);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
