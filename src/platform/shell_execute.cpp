@@ -1,5 +1,6 @@
 #include "platform/shell_execute.h"
 
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +34,9 @@ HINSTANCE ShellExecuteA(HWND /*owner*/, const char* verb, const char* file,
     if (child == 0) {
         pid_t grandchild = fork();
         if (grandchild == 0) {
+            // The saver ignores SIGPIPE; the opener and the browser it
+            // starts expect the default.
+            signal(SIGPIPE, SIG_DFL);
             execvp(argv[0], argv);
             _exit(127);
         }

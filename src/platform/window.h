@@ -116,7 +116,9 @@ WindowBackend windowBackend();
 void waitForMessages(int timeoutMs);
 
 // SIGTERM and SIGINT set a flag (and wake waitForMessages) instead of ending
-// the process, so runs can close their windows and end with status 0.
+// the process, so runs can close their windows and end with status 0; no
+// blocked call keeps them waiting. SIGPIPE is ignored: output to a closed
+// pipe fails without ending the process.
 void installTerminationHandler();
 bool terminationRequested();
 
