@@ -46,13 +46,14 @@ void Scenario::clear() {
 
 void Scenario::load(const char* fileName) {
     clear();
-    const std::string path = DataDir + "/" + fileName;
+    std::string shown;
+    const std::string path = dataPath(std::string("/") + fileName, &shown);
     // The document belongs to the list whatever happens next, so that save
     // knows what was (or was not) loaded.
     document_ = std::make_unique<tinyxml2::XMLDocument>();
-    if (path.size() > catalogue::kMaxXmlPathChars || !catalogue::loadXmlFile(path, *document_)) {
+    if (shown.size() > catalogue::kMaxXmlPathChars || !catalogue::loadXmlFile(path, *document_)) {
         document_->Clear();
-        catalogue::reportUnreadableFile(path);
+        catalogue::reportUnreadableFile(shown);
         return;
     }
     tinyxml2::XMLElement* first = firstSceneElement(*document_);
@@ -84,7 +85,7 @@ bool Scenario::save(const char* fileName) {
         if (n->ToText()) document_->DeleteChild(n);
         n = next;
     }
-    return platform::writeFileAtomically(DataDir + "/" + fileName, catalogue::printXmlDocument(*document_));
+    return platform::writeFileAtomically(dataPath(std::string("/") + fileName), catalogue::printXmlDocument(*document_));
 }
 
 int Scenario::countEnabled() {

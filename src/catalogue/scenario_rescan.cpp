@@ -36,8 +36,11 @@ void Scenario::rescan(const char* folderPath) {
     root->InsertEndChild(scenes);
 
     WIN32_FIND_DATAA entry;
-    HANDLE_FIND find = pattern.size() <= catalogue::kMaxFolderPathChars ? FindFirstFileA(pattern.c_str(), &entry)
-                                                                         : INVALID_FIND_HANDLE;
+    // An empty folder path is no folder (not the root that the pattern
+    // would name).
+    HANDLE_FIND find = !folder.empty() && pattern.size() <= catalogue::kMaxFolderPathChars
+                           ? FindFirstFileA(pattern.c_str(), &entry)
+                           : INVALID_FIND_HANDLE;
     if (find == INVALID_FIND_HANDLE) {
         std::printf("No files in %s \n", platform::visibleText(pattern).c_str());
     } else {
@@ -60,5 +63,5 @@ void Scenario::rescan(const char* folderPath) {
     std::fflush(stdout);
 
     // A list that cannot be written leaves the old file; nothing is reported.
-    platform::writeFileAtomically(DataDir + "/" + "defaultScenario.xml", catalogue::printXmlDocument(doc));
+    platform::writeFileAtomically(dataPath("/defaultScenario.xml"), catalogue::printXmlDocument(doc));
 }

@@ -8,10 +8,11 @@ void Scenario::readSceneInfo(const char* folderName, SceneInfo& info) {
     info = SceneInfo();
     // A list entry without a folder name has no scene to describe.
     if (!folderName || !*folderName) return;
-    const std::string path = DataDir + folderName + "/scene.xml";
+    std::string shown;
+    const std::string path = dataPath(std::string(folderName) + "/scene.xml", &shown);
     tinyxml2::XMLDocument doc;
-    if (path.size() > catalogue::kMaxXmlPathChars || !catalogue::loadXmlFile(path, doc)) {
-        catalogue::reportUnreadableFile(path);
+    if (shown.size() > catalogue::kMaxXmlPathChars || !catalogue::loadXmlFile(path, doc)) {
+        catalogue::reportUnreadableFile(shown);
         return;
     }
     const tinyxml2::XMLElement* root = doc.FirstChildElement();

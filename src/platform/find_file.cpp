@@ -62,7 +62,8 @@ bool nextEntry(FindHandle__* handle, WIN32_FIND_DATAA* data) {
 }  // namespace
 
 HANDLE_FIND FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
-    if (!pattern || !data) return INVALID_FIND_HANDLE;
+    // An empty pattern names nothing (not the current folder).
+    if (!pattern || !*pattern || !data) return INVALID_FIND_HANDLE;
     std::string p = pattern;
     std::size_t slash = p.rfind('/');
     std::string folder = slash == std::string::npos ? "." : p.substr(0, slash);

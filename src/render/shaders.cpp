@@ -34,10 +34,10 @@ bool loadRippleShaders() {
     GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
     GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
 
-    std::optional<std::string> vertexText = readTextFile((DataDir + "shaders/ripple.vsh").c_str());
+    std::optional<std::string> vertexText = readTextFile(dataPath("shaders/ripple.vsh").c_str());
     if (!vertexText) return false;
     std::optional<std::string> fragmentText =
-        readTextFile((DataDir + "shaders/ripple.fsh").c_str());
+        readTextFile(dataPath("shaders/ripple.fsh").c_str());
     if (!fragmentText) return false;
 
     const GLchar* vertexSource = vertexText->c_str();

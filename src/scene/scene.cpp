@@ -38,10 +38,11 @@ void Scene::load() {
     // load and nothing worth a message; the scene stays black.
     if (folder_.empty()) return;
 
-    const std::string scenePath = DataDir + folder_ + "/scene.xml";
+    std::string shownScenePath;
+    const std::string scenePath = dataPath(folder_ + "/scene.xml", &shownScenePath);
     tinyxml2::XMLDocument doc;
-    if (scenePath.size() > catalogue::kMaxXmlPathChars || !catalogue::loadXmlFile(scenePath, doc)) {
-        catalogue::reportUnreadableFile(scenePath);
+    if (shownScenePath.size() > catalogue::kMaxXmlPathChars || !catalogue::loadXmlFile(scenePath, doc)) {
+        catalogue::reportUnreadableFile(shownScenePath);
         return;
     }
     const tinyxml2::XMLElement* root = doc.FirstChildElement();
@@ -51,10 +52,11 @@ void Scene::load() {
     // refused one leaves a cleanly failed scene.
     const char* backName = pictureName(root, "Back");
     const char* sunName = pictureName(root, "Sun");
-    const std::string backPath = backName ? DataDir + folder_ + "/" + backName : std::string();
-    const std::string sunPath = sunName ? DataDir + folder_ + "/" + sunName : std::string();
-    const std::string flakeColourPath = DataDir + "_snowflakes//sf4.jpg";
-    const std::string flakeAlphaPath = DataDir + "_snowflakes//sf4a.jpg";
+    // Only reached with a data directory: without one no scene.xml is read.
+    const std::string backPath = backName ? dataPath(folder_ + "/" + backName) : std::string();
+    const std::string sunPath = sunName ? dataPath(folder_ + "/" + sunName) : std::string();
+    const std::string flakeColourPath = dataPath("_snowflakes//sf4.jpg");
+    const std::string flakeAlphaPath = dataPath("_snowflakes//sf4a.jpg");
     for (const std::string* p : {&backPath, &sunPath, &flakeColourPath, &flakeAlphaPath}) {
         if (p->size() > catalogue::kMaxPicturePathChars) {
             catalogue::reportUnreadableFile(*p);

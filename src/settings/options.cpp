@@ -48,10 +48,10 @@ const Field kFields[] = {
 // DataDir, a separator and the file name; empty when there is no data
 // directory or the result is longer than a settings path may be.
 std::string settingsPath(const char* fileName, std::string* shown) {
-    std::string path = DataDir + "/" + (fileName ? fileName : "");
-    if (shown) *shown = path;
-    if (DataDir.empty() || path.size() > kMaxPathLength) return std::string();
-    return path;
+    std::string joined;
+    const std::string path = dataPath(std::string("/") + (fileName ? fileName : ""), &joined);
+    if (shown) *shown = joined;
+    return joined.size() > kMaxPathLength ? std::string() : path;
 }
 
 void reportUnreadable(const std::string& path) {

@@ -15,6 +15,11 @@ namespace {
 const char* kSubKey = "Software\\Quillbrook\\Flurrydale";
 }  // namespace
 
+std::string dataPath(const std::string& name, std::string* shown) {
+    if (shown) *shown = DataDir + name;
+    return DataDir.empty() ? std::string() : DataDir + name;
+}
+
 void LookUpDataDir() {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSubKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
