@@ -32,4 +32,16 @@ reported "$DATA//defaultScenario.xml" "Error opening file for reading"
 reported "$DATA/_snowflakes//sf4a.jpg" "Unable to load JPG File!"
 grep -q 'FifoScene' "$DATA/defaultScenario.xml" && fail "a folder whose scene.xml is a FIFO was listed"
 [ -f "$DATA/options.xml" ] || fail "the run's settings were not saved"
-pass "FIFOs in place of data files are refused; the run ends on SIGTERM"
+
+# The dialog and the test preview read the same files.
+rm -f "$DATA/options.xml" && mkfifo "$DATA/options.xml"
+start_saver /c
+wait_until 30 dialog_up || fail "no dialog window"
+kill -TERM "$SAVER_PID"
+expect_exit 20
+preview_up() { xdotool search --onlyvisible --name '^Screensaver Preview Test$' >/dev/null 2>&1; }
+start_saver /testpreview
+wait_until 30 preview_up || fail "no preview window"
+kill -INT "$SAVER_PID"
+expect_exit 20
+pass "FIFOs in place of data files are refused in /s, /c and /testpreview; SIGTERM and SIGINT end the runs"
