@@ -15,6 +15,7 @@ constexpr int kFadeFrames = 100;
 constexpr int kFramesPerChangeStep = 2000;
 
 // What the frame with this count shows. The change interval is
-// changeFrequency * 2000 frames; a value below 100 makes the fade-in and the
-// fade-out overlap, and both quads are drawn.
+// changeFrequency * 2000 frames (a negative frequency counts as 0); an
+// interval below 100 makes the fade-in and the fade-out overlap, and both
+// quads are drawn.
 FadeQuads fadeQuadsAt(int frameCount, int changeFrequency);

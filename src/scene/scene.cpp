@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue/xml_file.h"
@@ -24,8 +25,12 @@ const char* pictureName(const tinyxml2::XMLElement* root, const char* element) {
 }  // namespace
 
 float windFromSlider(int setting, float vy0) {
+    // The settings file is loaded as it stands, so a hand-edited value may lie
+    // anywhere; beyond the slider's ends the wind would blow every flake off
+    // the screen (or overflow), so such values blow as hard as the ends do.
+    const int s = std::clamp(setting, kWindSettingMin, kWindSettingMax);
     const float divisor = static_cast<float>(std::fabs(100.0 / vy0));
-    return static_cast<float>((setting - 50) / static_cast<double>(divisor));
+    return static_cast<float>((s - 50) / static_cast<double>(divisor));
 }
 
 Scene::Scene(const char* folder) : folder_(folder ? folder : "") {

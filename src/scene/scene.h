@@ -79,6 +79,11 @@ private:
     SpriteBatch flakeBatch_;
 };
 
+// The wind slider's range; 50 is calm.
+constexpr int kWindSettingMin = 0;
+constexpr int kWindSettingMax = 100;
+
 // Slider setting (50 calm) to the horizontal velocity every flake gets,
 // scaled by the fall speed vy0 of the first flake: (setting - 50) * |vy0| / 100.
+// A setting outside the slider's range counts as the nearer end.
 float windFromSlider(int setting, float vy0);

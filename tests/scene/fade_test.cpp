@@ -32,6 +32,11 @@ TEST(FadeTimeline, QuadsAndChangeByFrameCount) {
         {30, 0, true, 0.7f, true, 0.3f, false},
         {99, 0, true, 0.01f, true, 0.99f, false},
         {100, 0, false, 0, true, 1.0f, true},
+        // A negative frequency counts as 0: a turn of 100 frames, not a
+        // change in every frame.
+        {30, -1, true, 0.7f, true, 0.3f, false},
+        {99, INT_MIN, true, 0.01f, true, 0.99f, false},
+        {100, INT_MIN, false, 0, true, 1.0f, true},
         // A large frequency neither overflows nor changes early.
         {INT_MAX, INT_MAX, false, 0, false, 0, false},
         {10000, 5, false, 0, false, 0, false},

@@ -2,6 +2,7 @@
 // snowfall and the wind are checked here without a display.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -240,6 +241,8 @@ TEST(WindFromSlider, ScalesBySettingAndFallSpeed) {
     const Case cases[] = {
         {50, -0.3f, 0.0f},   {50, -0.2f, 0.0f},   {100, -0.3f, 0.15f}, {0, -0.3f, -0.15f},
         {100, -0.2f, 0.1f},  {75, -0.399f, 0.09975f}, {0, -0.399f, -0.1995f},
+        // Beyond the slider's ends the wind blows as hard as at the ends.
+        {INT_MIN, -0.3f, -0.15f}, {-1, -0.3f, -0.15f}, {101, -0.3f, 0.15f}, {INT_MAX, -0.3f, 0.15f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(windFromSlider(c.setting, c.vy0), c.vx) << c.setting << " " << c.vy0;
