@@ -1,5 +1,7 @@
 #include "shell/hack_options.h"
 
+#include "shell/screensaver_app.h"
+
 namespace {
 
 enum class Opt {
@@ -86,19 +88,48 @@ bool readGeometry(const std::string& text, HackOptions* options) {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// An argument the classic command line has always taken.
-bool isClassicSwitch(const std::string& arg) {
-    if (arg.empty() || arg[0] != '-') return true;  // a "/" switch, a window number or a bare word
-    if (arg.size() < 2) return false;
-    const char letter = lower(arg[1]);
-    const bool known = letter == 's' || letter == 'c' || letter == 'p' || letter == 'a';
-    return known && (arg.size() == 2 || arg[2] == ':');
-}
-
 const OptionDef* findOption(const std::string& name) {
     for (const OptionDef& def : kOptions)
         if (name == def.name) return &def;
     return nullptr;
+}
+
+// The option an argument names: one dash or two, then a known name, then
+// "=" and a value or nothing. Null for anything else.
+const OptionDef* optionNamedBy(const std::string& arg) {
+    std::size_t dashes = 0;
+    while (dashes < arg.size() && dashes < 2 && arg[dashes] == '-') ++dashes;
+    if (dashes == 0) return nullptr;
+    std::string name = arg.substr(dashes);
+    const std::size_t equals = name.find('=');
+    if (equals != std::string::npos) name.resize(equals);
+    return findOption(name);
+}
+
+// How the arguments read as xscreensaver options: whether each of them is
+// an option or the value that follows one, and whether any is an option.
+struct OptionWords {
+    bool all = true;
+    bool any = false;
+};
+OptionWords readOptionWords(const std::vector<std::string>& args) {
+    OptionWords words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const OptionDef* def = optionNamedBy(args[i]);
+        if (!def) {
+            words.all = false;
+            continue;
+        }
+        words.any = true;
+        if (def->takesValue && args[i].find('=') == std::string::npos) ++i;  // its value, whatever it is
+    }
+    return words;
+}
+
+std::string joinedTail(const std::vector<std::string>& args) {
+    std::string tail;
+    for (const std::string& arg : args) tail += (tail.empty() ? "" : " ") + arg;
+    return tail;
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -168,10 +199,14 @@ bool parseWindowId(const std::string& text, uintptr_t* out) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
-    bool classic = true;
-    for (const std::string& arg : args)
-        if (!isClassicSwitch(arg)) classic = false;
-    if (classic) return result;
+    // Options and their values alone make an xscreensaver command line.
+    // Otherwise the screen saver switches rule, found anywhere in the tail;
+    // only a tail without any of them that names an option is taken for a
+    // mistyped xscreensaver command line, so that the mistake is reported
+    // instead of a dialog opening under the screen locker.
+    const OptionWords words = readOptionWords(args);
+    if (!words.any) return result;
+    if (!words.all && holdsRunModeSwitch(joinedTail(args))) return result;
 
     result.kind = CommandLineKind::Hack;
     for (std::size_t i = 0; i < args.size(); ++i) {

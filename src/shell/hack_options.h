@@ -38,11 +38,13 @@ struct CommandLine {
     std::string error;
 };
 
-// Reads the arguments after the program's name. A command line is classic
-// when every argument is a "/" switch, a one-letter "-s", "-c", "-p" or
-// "-a" switch (with any ":" suffix) or a bare word such as a window
-// number; any other argument makes it an xscreensaver command line, in
-// which every argument must be one of ours.
+// Reads the arguments after the program's name. It is an xscreensaver
+// command line when every argument is one of our options (one dash or two,
+// a value after "=" or in the next argument) or such a value. Otherwise it
+// is classic when the joined tail holds any screen saver switch anywhere
+// ("/s", "-s", "/c", "-c", "/a", "-a", "/p", "-p", "/testpreview") or names
+// none of our options; a tail that names one of our options beside something
+// else and holds no switch is an xscreensaver command line with a mistake.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The usage text, naming the program as it was started.

@@ -19,17 +19,35 @@ std::string loweredCopy(const std::string& text) {
 
 bool contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
 
+// The switches in the order they are tested; each later hit overrides the
+// earlier ones. "/c" and "-c" give the mode that no switch gives as well.
+struct Switch {
+    const char* text;
+    RunMode mode;
+};
+const Switch kSwitches[] = {
+    {"/c", RunMode::ConfigureDialog}, {"-c", RunMode::ConfigureDialog},
+    {"/s", RunMode::FullScreen},      {"-s", RunMode::FullScreen},
+    {"/a", RunMode::PasswordChange},  {"-a", RunMode::PasswordChange},
+    {"/p", RunMode::Preview},         {"-p", RunMode::Preview},
+    {"/testpreview", RunMode::TestPreview},
+};
+
 }  // namespace
 
 RunMode chooseRunMode(const std::string& commandTail) {
     const std::string tail = loweredCopy(commandTail);
-    // Each later hit overrides the earlier ones.
     RunMode mode = RunMode::ConfigureDialog;
-    if (contains(tail, "/s") || contains(tail, "-s")) mode = RunMode::FullScreen;
-    if (contains(tail, "/a") || contains(tail, "-a")) mode = RunMode::PasswordChange;
-    if (contains(tail, "/p") || contains(tail, "-p")) mode = RunMode::Preview;
-    if (contains(tail, "/testpreview")) mode = RunMode::TestPreview;
+    for (const Switch& s : kSwitches)
+        if (contains(tail, s.text)) mode = s.mode;
     return mode;
+}
+
+bool holdsRunModeSwitch(const std::string& commandTail) {
+    const std::string tail = loweredCopy(commandTail);
+    for (const Switch& s : kSwitches)
+        if (contains(tail, s.text)) return true;
+    return false;
 }
 
 HWND previewParentFromTail(const std::string& commandTail) {

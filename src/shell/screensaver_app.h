@@ -15,6 +15,9 @@ enum class RunMode { FullScreen = 0, ConfigureDialog = 1, Preview = 2, TestPrevi
 // The mode the command-line tail asks for; the switches are found as plain
 // substrings of a lower-cased copy (see the .cpp for the precedence).
 RunMode chooseRunMode(const std::string& commandTail);
+// Whether the tail holds any of the switches chooseRunMode looks for
+// ("/c" and "-c" included), anywhere in it.
+bool holdsRunModeSwitch(const std::string& commandTail);
 
 // The parent window a preview tail names: the decimal number read with the
 // rules of atoi from three characters after the first "/p" (else "-p").

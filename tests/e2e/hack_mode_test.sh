@@ -3,7 +3,7 @@
 # names (or that --window-id names, whichever order the two come in),
 # follows its size, ends on SIGTERM within a second with status 0 and ends
 # quietly when the window vanishes; the run's own settings are never saved,
-# and an unknown option gives the usage text and status 1.
+# and an unknown option beside ours gives the usage text and status 1.
 . "$(dirname "$0")/lib.sh"
 : "${E2E_HOST_WINDOW:?}"
 
@@ -138,7 +138,7 @@ expect_exit 1
 pass "--window --geometry 320x200 opens a window of that size"
 
 # Mistakes: the usage text, status 1, nothing touched.
-for bad in "--bogus" "--wind 101" "--frequency 0" "--window-id nope" "--delay" "-root stray"; do
+for bad in "--root --bogus" "--wind 101" "--frequency 0" "--window-id nope" "--delay" "-root stray"; do
     # shellcheck disable=SC2086
     "$FLURRYDALE_BIN" $bad >"$T/out" 2>"$T/err" && fail "'$bad' was accepted"
     status=$?
@@ -147,4 +147,4 @@ for bad in "--bogus" "--wind 101" "--frequency 0" "--window-id nope" "--delay" "
     [ ! -s "$T/out" ] || fail "'$bad' wrote to standard output"
 done
 [ "$(all_options)" = "$stored" ] || fail "options.xml changed: $(all_options), was $stored"
-pass "unknown options and bad values print the usage text and end with status 1"
+pass "unknown options beside ours and bad values print the usage text and end with status 1"

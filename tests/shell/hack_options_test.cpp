@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/hack_options.h"
+#include "shell/screensaver_app.h"
 
 using Args = std::vector<std::string>;
 
@@ -23,15 +24,51 @@ struct AcceptedCase {
 
 }  // namespace
 
-TEST(HackCommandLine, ClassicSwitchesStayClassic) {
-    const Args cases[] = {
-        {}, {"/s"}, {"/S"}, {"-s"}, {"/c"}, {"/c:1234"}, {"-C:55"}, {"/p", "123"}, {"-p", "123"},
-        {"/a"}, {"-a", "77"}, {"/testpreview"}, {"word"},
+// Every tail that holds a screen saver switch, anywhere and in any word,
+// runs the switch's mode; so does one that names none of our options.
+TEST(HackCommandLine, TailsWithASwitchOrNoOptionRunTheirMode) {
+    struct Case {
+        Args args;
+        RunMode mode;
     };
-    for (const Args& args : cases) {
-        const CommandLine line = parseCommandLine(args);
-        EXPECT_EQ(line.kind, CommandLineKind::Classic) << joined(args) << ": " << line.error;
+    const Case cases[] = {
+        {{}, RunMode::ConfigureDialog},
+        {{"/s"}, RunMode::FullScreen},
+        {{"/S"}, RunMode::FullScreen},
+        {{"-s"}, RunMode::FullScreen},
+        {{"-sfoo"}, RunMode::FullScreen},
+        {{"--s"}, RunMode::FullScreen},
+        {{"/s", "-x"}, RunMode::FullScreen},
+        {{"-x", "/s"}, RunMode::FullScreen},
+        {{"--root", "/s"}, RunMode::FullScreen},
+        {{"-fps", "-s"}, RunMode::FullScreen},
+        {{"/c"}, RunMode::ConfigureDialog},
+        {{"/c:1234"}, RunMode::ConfigureDialog},
+        {{"-C:55"}, RunMode::ConfigureDialog},
+        {{"-config"}, RunMode::ConfigureDialog},
+        {{"-x"}, RunMode::ConfigureDialog},
+        {{"--bogus"}, RunMode::ConfigureDialog},
+        {{"---root"}, RunMode::ConfigureDialog},
+        {{"word"}, RunMode::ConfigureDialog},
+        {{"/a"}, RunMode::PasswordChange},
+        {{"-a", "77"}, RunMode::PasswordChange},
+        {{"/s", "/a"}, RunMode::PasswordChange},
+        {{"/p", "123"}, RunMode::Preview},
+        {{"-p", "123"}, RunMode::Preview},
+        {{"-p1234"}, RunMode::Preview},
+        {{"/p", "-5"}, RunMode::Preview},
+        {{"/a", "/p", "99"}, RunMode::Preview},
+        {{"--window", "-p", "7"}, RunMode::Preview},
+        {{"/testpreview"}, RunMode::TestPreview},
+        {{"/p", "99", "/testpreview"}, RunMode::TestPreview},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.args);
+        EXPECT_EQ(line.kind, CommandLineKind::Classic) << joined(c.args) << ": " << line.error;
+        EXPECT_EQ(chooseRunMode(joined(c.args)), c.mode) << joined(c.args);
     }
+    // The handle after the switch and one character, as atoi reads it.
+    EXPECT_EQ(previewParentFromTail(joined({"-p1234"})), hwndFromId(234));
 }
 
 TEST(HackCommandLine, ReadsEveryOptionWithOneDashOrTwo) {
@@ -72,11 +109,10 @@ TEST(HackCommandLine, RefusesUnknownOptionsAndBadValuesNamingThem) {
         const char* named;  // what the error must mention
     };
     const Case cases[] = {
-        {{"--bogus"}, "--bogus"},
-        {{"-x"}, "-x"},
-        {{"---root"}, "---root"},
-        {{"--root", "/s"}, "/s"},
         {{"--root", "stray"}, "stray"},
+        {{"--root", "--bogus"}, "--bogus"},
+        {{"-x", "--window"}, "-x"},
+        {{"--window-id", "-s"}, "-s"},  // a value, not a switch
         {{"--wind"}, "--wind"},
         {{"--wind", "101"}, "101"},
         {{"--wind", "-1"}, "-1"},
