@@ -20,6 +20,11 @@ int64_t processStart() {
 }
 [[maybe_unused]] const int64_t g_touchStart = processStart();
 
+MillisSource& millisSource() {
+    static MillisSource source;
+    return source;
+}
+
 LocalDateSource& dateSource() {
     static LocalDateSource source;
     return source;
@@ -28,10 +33,28 @@ LocalDateSource& dateSource() {
 }  // namespace
 
 int32_t clockMillis() {
+    if (millisSource()) return millisSource()();
     const int64_t elapsed = (monotonicNanos() - processStart()) / 1000000;
     // Wrap modulo 2^32 like a 32-bit millisecond counter.
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(elapsed)));
 }
+
+uint32_t millisElapsed(int32_t since, int32_t now) {
+    return static_cast<uint32_t>(now) - static_cast<uint32_t>(since);
+}
+
+bool millisPassed(int32_t since, int32_t now, int32_t periodMs) {
+    const uint32_t period = periodMs > 0 ? static_cast<uint32_t>(periodMs) : 0u;
+    return millisElapsed(since, now) >= period;
+}
+
+int32_t millisUntilPassed(int32_t since, int32_t now, int32_t periodMs) {
+    if (millisPassed(since, now, periodMs)) return 0;
+    // Here the time gone is below periodMs, so the rest fits.
+    return static_cast<int32_t>(static_cast<uint32_t>(periodMs) - millisElapsed(since, now));
+}
+
+void setMillisSource(MillisSource source) { millisSource() = std::move(source); }
 
 std::time_t calendarTime() { return std::time(nullptr); }
 

@@ -9,9 +9,30 @@
 namespace platform {
 
 // Milliseconds since the process started (monotonic, never processor time).
-// The count wraps around after about 24.8 days; compare two readings by
-// their difference, never by their order.
+// The count wraps around after about 24.8 days; compare two readings only
+// with the functions below, never by their order or a signed difference.
 int32_t clockMillis();
+
+// The milliseconds from the reading since to the later reading now. Worked
+// out in unsigned arithmetic, so the wrap of the counter does not matter
+// and nothing overflows; right whenever less than 2^32 ms (49.7 days) lie
+// between the two readings, which callers that look at the clock at least
+// that often can rely on.
+uint32_t millisElapsed(int32_t since, int32_t now);
+
+// Whether periodMs (negative counts as 0) have passed from since to now:
+// the one test of every timer, poll and watch on this clock.
+bool millisPassed(int32_t since, int32_t now, int32_t periodMs);
+
+// The milliseconds still to go from now until periodMs have passed since
+// since; 0 once they have.
+int32_t millisUntilPassed(int32_t since, int32_t now, int32_t periodMs);
+
+// Replaces the source of clockMillis (the timers and watchers are tested
+// across the wrap of the counter with it). An empty function restores the
+// monotonic clock.
+using MillisSource = std::function<int32_t()>;
+void setMillisSource(MillisSource source);
 
 // Seconds since the epoch.
 std::time_t calendarTime();

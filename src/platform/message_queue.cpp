@@ -15,7 +15,7 @@ struct Timer {
     HWND window;
     uintptr_t id;
     int32_t elapse;
-    int32_t due;
+    int32_t start;  // the clock reading the current period counts from
 };
 
 std::deque<MSG>& queue() {
@@ -110,8 +110,8 @@ int millisUntilNextTimer() {
     if (timers().empty()) return -1;
     int32_t now = detail::nowMillis();
     int32_t best = INT32_MAX;
-    for (const Timer& t : timers()) best = std::min(best, t.due - now);
-    return std::max<int32_t>(best, 0);
+    for (const Timer& t : timers()) best = std::min(best, millisUntilPassed(t.start, now, t.elapse));
+    return best;
 }
 
 void waitForMessages(int timeoutMs) {
@@ -158,9 +158,11 @@ BOOL PeekMessageA(MSG* msg, HWND filter, UINT minMsg, UINT maxMsg, UINT removeFl
     }
     int32_t now = platform::detail::nowMillis();
     for (platform::Timer& t : platform::timers()) {
-        if (now - t.due < 0 || !platform::matches(t.window, WM_TIMER, filter, minMsg, maxMsg)) continue;
+        if (!platform::millisPassed(t.start, now, t.elapse) ||
+            !platform::matches(t.window, WM_TIMER, filter, minMsg, maxMsg))
+            continue;
         *msg = platform::makeMsg(t.window, WM_TIMER, t.id, 0);
-        if (removeFlags & PM_REMOVE) t.due = now + t.elapse;
+        if (removeFlags & PM_REMOVE) t.start = now;
         return TRUE;
     }
     return FALSE;
@@ -209,15 +211,15 @@ uintptr_t SetTimer(HWND window, uintptr_t id, UINT elapseMs, void* callback) {
     if (window && !findWindow(window)) return 0;
     if (!window) id = ++platform::g_nextThreadTimerId;
     int32_t elapse = static_cast<int32_t>(std::max<UINT>(std::min<UINT>(elapseMs, 0x7FFFFFFF), 10));
-    int32_t due = platform::detail::nowMillis() + elapse;
+    int32_t start = platform::detail::nowMillis();
     for (platform::Timer& t : platform::timers()) {
         if (t.window == window && t.id == id) {
             t.elapse = elapse;
-            t.due = due;
+            t.start = start;
             return id;
         }
     }
-    platform::timers().push_back(platform::Timer{window, id, elapse, due});
+    platform::timers().push_back(platform::Timer{window, id, elapse, start});
     return window ? (id ? id : 1) : id;
 }
 

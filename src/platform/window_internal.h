@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -97,16 +98,30 @@ void postMonitorPower(LPARAM lParam);
 // Turns successive readings of the display's power level (0 on, 1 standby
 // or suspend, 2 off, -1 unknown) into the SC_MONITORPOWER lParam to post:
 // the new level when it drops to 1 or 2, 0 (nothing) otherwise.
+// The level is read at once the first time and then once a second.
 class MonitorPowerWatch {
 public:
+    static constexpr int32_t kPollMs = 1000;
+
     LPARAM next(int level) {
         if (level < 0 || level == last_) return 0;
         last_ = level;
         return level;
     }
+    // Whether the level is to be read at now; when it is, the next reading
+    // is due a period later.
+    bool pollDue(int32_t now) {
+        if (polled_ && !millisPassed(polledAt_, now, kPollMs)) return false;
+        polled_ = true;
+        polledAt_ = now;
+        return true;
+    }
+    int32_t millisUntilPoll(int32_t now) const { return polled_ ? millisUntilPassed(polledAt_, now, kPollMs) : 0; }
 
 private:
     int last_ = 0;
+    bool polled_ = false;
+    int32_t polledAt_ = 0;
 };
 
 // Queue entry points for backends.

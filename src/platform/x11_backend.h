@@ -68,7 +68,6 @@ private:
     std::map<Window, Watched> watched_;
     bool dpms_ = false;
     detail::MonitorPowerWatch powerWatch_;
-    int32_t nextPowerPoll_ = 0;
 };
 
 }  // namespace x11

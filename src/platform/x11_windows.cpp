@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/clock.h"
 #include "platform/gl_internal.h"
 #include "platform/x11_display.h"
 #include "platform/x11_internal.h"
@@ -33,6 +34,9 @@ enum : unsigned long {
     kMwmDecorBorder = 2, kMwmDecorResizeH = 4, kMwmDecorTitle = 8, kMwmDecorMenu = 16, kMwmDecorMinimize = 32,
     kMwmDecorMaximize = 64,
 };
+
+// How often a watched window of another program is looked at afresh.
+const int32_t kForeignCheckMs = 250;
 
 // A captioned window the user may resize (WS_THICKFRAME).
 bool resizable(const detail::WindowRecord& rec) { return (rec.style & WS_THICKFRAME) != 0; }
@@ -254,7 +258,7 @@ X11Windows::Watched* X11Windows::watched(Window window) {
     // Events keep the state; a fresh look now and then also catches an
     // ancestor being hidden, which sends the window itself nothing.
     int32_t now = detail::nowMillis();
-    if (!w.gone && now - w.checkedAt >= 250) {
+    if (!w.gone && millisPassed(w.checkedAt, now, kForeignCheckMs)) {
         XWindowAttributes a;
         if (queryForeign(window, &a)) {
             w.viewable = a.map_state == IsViewable;
@@ -347,8 +351,7 @@ void X11Windows::fillRect(HWND window, const RECT& r) {
 
 void X11Windows::pollMonitorPower() {
     int32_t now = detail::nowMillis();
-    if (!dpms_ || now - nextPowerPoll_ < 0) return;
-    nextPowerPoll_ = now + 1000;
+    if (!dpms_ || !powerWatch_.pollDue(now)) return;
     if (LPARAM power = powerWatch_.next(monitorPowerLevel(d_))) detail::postMonitorPower(power);
 }
 
@@ -365,7 +368,7 @@ void X11Windows::wait(int timeoutMs, int wakeFd) {
     XFlush(d_);
     if (XPending(d_)) return;
     if (dpms_) {
-        int untilPoll = std::max<int32_t>(nextPowerPoll_ - detail::nowMillis(), 0);
+        int untilPoll = powerWatch_.millisUntilPoll(detail::nowMillis());
         if (timeoutMs < 0 || untilPoll < timeoutMs) timeoutMs = untilPoll;
     }
     pollfd fds[2] = {{ConnectionNumber(d_), POLLIN, 0}, {wakeFd, POLLIN, 0}};

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/clock.h"
+
 namespace {
 const int32_t kSpanMs = 500;
 }  // namespace
@@ -15,9 +17,8 @@ void FpsMeter::frameAt(int32_t nowMs) {
         return;
     }
     ++framesInSpan_;
-    const int32_t gone = static_cast<int32_t>(static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(spanStart_));
-    if (gone < kSpanMs) return;
-    fps_ = framesInSpan_ * 1000.0 / gone;
+    if (!platform::millisPassed(spanStart_, nowMs, kSpanMs)) return;
+    fps_ = framesInSpan_ * 1000.0 / platform::millisElapsed(spanStart_, nowMs);
     hasValue_ = true;
     spanStart_ = nowMs;
     framesInSpan_ = 0;

@@ -10,8 +10,8 @@
 // 0 at process start.
 extern int32_t LastFrameClock;
 
-// True when a frame is due at now after one drawn at last. The clock wraps,
-// so only the difference counts.
+// True when a frame is due at now after one drawn at last (across the wrap
+// of the clock).
 bool frameDue(int32_t now, int32_t last);
 
 // Milliseconds from now until a frame is due after one drawn at last; 0 when

@@ -25,10 +25,6 @@ void report(const char* what, uintptr_t window) {
     std::fprintf(stderr, "flurrydale: %s 0x%lx\n", what, static_cast<unsigned long>(window));
 }
 
-int32_t millisSince(int32_t then) {
-    return static_cast<int32_t>(static_cast<uint32_t>(platform::clockMillis()) - static_cast<uint32_t>(then));
-}
-
 HWND createOwnWindow(const HackOptions& options) {
     HINSTANCE module = GetModuleHandleA(nullptr);
     // One window per process: registering the class here costs nothing, and
@@ -90,19 +86,21 @@ int drawInto(CScreensaverApp& app, HWND parent, bool parentOurs, const HackOptio
     }
     const int32_t frameGap = hackFrameGapMillis(options.delayMicros);
     // The first pass asks at once.
-    int32_t sizeCheckedAt = platform::clockMillis() - kForeignSizeCheckMs;
+    bool sizeChecked = false;
+    int32_t sizeCheckedAt = 0;
     while (IsWindow(parent) && IsWindow(child) && !platform::terminationRequested()) {
-        if (parentOurs || millisSince(sizeCheckedAt) >= kForeignSizeCheckMs) {
+        if (parentOurs || !sizeChecked ||
+            platform::millisPassed(sizeCheckedAt, platform::clockMillis(), kForeignSizeCheckMs)) {
             followSize(parent, child);
+            sizeChecked = true;
             sizeCheckedAt = platform::clockMillis();
         }
         const bool shown = IsWindowVisible(parent);
-        const int32_t sinceFrame = millisSince(LastFrameClock);
-        if (shown && (sinceFrame >= frameGap || sinceFrame < 0)) app.TickPreview();
+        if (shown && platform::millisPassed(LastFrameClock, platform::clockMillis(), frameGap)) app.TickPreview();
         drainMessages(app);
         if (!IsWindow(child)) break;
-        const int32_t untilFrame = frameGap - millisSince(LastFrameClock);
-        platform::waitForMessages(shown ? (untilFrame > 0 ? untilFrame : 0) : kIdleWaitMs);
+        const int32_t untilFrame = platform::millisUntilPassed(LastFrameClock, platform::clockMillis(), frameGap);
+        platform::waitForMessages(shown ? untilFrame : kIdleWaitMs);
     }
     if (IsWindow(child)) SendMessageA(child, WM_CLOSE, 0, 0);
     app.EndPreview();

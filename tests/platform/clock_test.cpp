@@ -24,6 +24,48 @@ TEST(Clock, CountsWallMillisecondsNotProcessorTime) {
     }
 }
 
+TEST(Clock, ReadingsAreComparedAcrossTheWrap) {
+    struct Case {
+        int32_t since;
+        int32_t now;
+        uint32_t elapsed;
+        int32_t period;
+        bool passed;
+        int32_t until;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 10, false, 10},
+        {100, 109, 9, 10, false, 1},
+        {100, 110, 10, 10, true, 0},
+        {-50, 50, 100, 100, true, 0},
+        {INT32_MAX - 5, INT32_MIN + 4, 10, 11, false, 1},  // across the wrap
+        {INT32_MAX - 5, INT32_MIN + 5, 11, 11, true, 0},
+        {INT32_MAX - 999, INT32_MIN + 1, 1001, 1000, true, 0},
+        {INT32_MAX, INT32_MIN, 1, 250, false, 249},
+        {200, 100, 0xFFFFFF9Cu, 250, true, 0},  // more than 2^31 ms ago: long passed
+        {INT32_MIN, INT32_MAX, 0xFFFFFFFFu, INT32_MAX, true, 0},
+        {5, 5, 0, 0, true, 0},
+        {5, 5, 0, -7, true, 0},  // a negative period counts as none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.since << " to " << c.now << " for " << c.period);
+        EXPECT_EQ(platform::millisElapsed(c.since, c.now), c.elapsed);
+        EXPECT_EQ(platform::millisPassed(c.since, c.now, c.period), c.passed);
+        EXPECT_EQ(platform::millisUntilPassed(c.since, c.now, c.period), c.until);
+    }
+}
+
+TEST(Clock, AChosenSourceReplacesTheClockUntilReset) {
+    int32_t fake = INT32_MAX - 3;
+    platform::setMillisSource([&] { return fake; });
+    EXPECT_EQ(platform::clockMillis(), INT32_MAX - 3);
+    fake = INT32_MIN;
+    EXPECT_EQ(platform::clockMillis(), INT32_MIN);
+    platform::setMillisSource(nullptr);
+    EXPECT_GE(platform::clockMillis(), 0);
+    EXPECT_LT(platform::clockMillis(), 10 * 60 * 1000);
+}
+
 TEST(Clock, LocalDateFromTheSystemOrAChosenSource) {
     std::time_t now = platform::calendarTime();
     std::tm local;

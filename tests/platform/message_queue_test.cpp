@@ -151,6 +151,28 @@ TEST_F(Queue, TimersFireWhenDueOncePerPeriod) {
     EXPECT_EQ(platform::millisUntilNextTimer(), -1);
 }
 
+TEST_F(Queue, TimersKeepFiringAcrossTheWrapOfTheClock) {
+    // Started at several points before the wrap, each timer fires once per
+    // period however the wrap falls within it.
+    for (int32_t startedAt : {INT32_MAX - 30, INT32_MAX - 19, INT32_MAX - 5, INT32_MAX}) {
+        SCOPED_TRACE(startedAt);
+        int32_t now = startedAt;
+        platform::setMillisSource([&] { return now; });
+        SetTimer(top, 7, 20, nullptr);
+        MSG m;
+        for (int period = 0; period < 3; ++period) {
+            now = static_cast<int32_t>(static_cast<uint32_t>(now) + 19u);
+            EXPECT_FALSE(PeekMessageA(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) << period;
+            EXPECT_EQ(platform::millisUntilNextTimer(), 1) << period;
+            now = static_cast<int32_t>(static_cast<uint32_t>(now) + 1u);
+            EXPECT_TRUE(PeekMessageA(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) << period;
+            EXPECT_EQ(platform::millisUntilNextTimer(), 20) << period;
+        }
+        KillTimer(top, 7);
+        platform::setMillisSource(nullptr);
+    }
+}
+
 TEST_F(Queue, TimersAreFilteredAndDieWithTheirWindow) {
     SetTimer(child, 1, 10, nullptr);
     SetTimer(child, 1, 10, nullptr);  // the same timer again, not a second one
@@ -203,6 +225,24 @@ TEST(MonitorPower, PostsOnEachDropToLowPowerOrOff) {
     };
     const Step steps[] = {{0, 0}, {1, 1}, {1, 0}, {2, 2}, {2, 0}, {-1, 0}, {2, 0}, {0, 0}, {2, 2}};
     for (const Step& s : steps) EXPECT_EQ(watch.next(s.level), s.post) << "level " << s.level;
+}
+
+TEST(MonitorPower, ReadsTheLevelOnceASecondAcrossTheWrapOfTheClock) {
+    for (int32_t first : {INT32_MAX - 999, INT32_MAX - 500, INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(first);
+        platform::detail::MonitorPowerWatch watch;
+        EXPECT_EQ(watch.millisUntilPoll(first), 0);
+        EXPECT_TRUE(watch.pollDue(first));  // at once the first time
+        int32_t now = first;
+        for (int second = 0; second < 3; ++second) {
+            now = static_cast<int32_t>(static_cast<uint32_t>(now) + 999u);
+            EXPECT_FALSE(watch.pollDue(now)) << second;
+            EXPECT_EQ(watch.millisUntilPoll(now), 1) << second;
+            now = static_cast<int32_t>(static_cast<uint32_t>(now) + 1u);
+            EXPECT_TRUE(watch.pollDue(now)) << second;
+            EXPECT_EQ(watch.millisUntilPoll(now), 1000) << second;
+        }
+    }
 }
 
 }  // namespace

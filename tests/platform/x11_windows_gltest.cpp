@@ -332,6 +332,34 @@ TEST_F(X11Windows, ChildOfAForeignWindowNoticesItsParentGoing) {
     EXPECT_EQ(make(WS_CHILD | WS_VISIBLE, hwndFromId(0x3FFFFF7), 0, 0, 10, 10), nullptr);
 }
 
+// Hiding an ancestor of a foreign parent tells the parent nothing; a fresh
+// look every quarter of a second notices it, also across the wrap of the
+// clock.
+TEST_F(X11Windows, HiddenAncestorOfAForeignParentIsNoticedAcrossTheWrapOfTheClock) {
+    Window outer = foreignWindow(320, 240);
+    Window inner = XCreateSimpleWindow(other, outer, 0, 0, 200, 100, 0, 0, 0);
+    XMapWindow(other, inner);
+    XSync(other, False);
+    HWND hInner = hwndFromId(inner);
+    int32_t now = INT32_MAX - 100;
+    platform::setMillisSource([&] { return now; });
+    HWND child = make(WS_CHILD | WS_VISIBLE, hInner, 0, 0, 200, 100);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(IsWindowVisible(hInner));
+
+    XUnmapWindow(other, outer);
+    XSync(other, False);
+    pump();
+    now = INT32_MIN + 100;  // 201 ms later: not looked at again yet
+    EXPECT_TRUE(IsWindowVisible(hInner));
+    now = INT32_MIN + 149;  // 250 ms later
+    EXPECT_FALSE(IsWindowVisible(hInner));
+    EXPECT_FALSE(IsWindowVisible(child));
+    platform::setMillisSource(nullptr);
+    XDestroyWindow(other, outer);
+    XSync(other, False);
+}
+
 TEST_F(X11Windows, OwnedPopupIsABorderlessTransientInScreenCoordinates) {
     HWND owner = make(WS_CAPTION | WS_VISIBLE, nullptr, 40, 40, 300, 200, "Owner");
     HWND popup = make(WS_POPUP, owner, 60, 70, 100, 50);

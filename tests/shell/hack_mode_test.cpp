@@ -147,6 +147,33 @@ TEST_F(HackRun, DelayKeepsFramesApart) {
     for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 30) << i;
 }
 
+TEST_F(HackRun, FramesGoOnAcrossTheWrapOfTheClock) {
+    for (int32_t start : {INT32_MAX - 40, INT32_MIN + 20}) {
+        SCOPED_TRACE(start);
+        RecordingApp run;
+        run.createPreview = [this](HWND parent) { return child = childOf(parent); };
+        HWND given = platform::createInMemoryForeignWindow(300, 200);
+        // A clock that moves on by a millisecond whenever it is read.
+        uint32_t now = static_cast<uint32_t>(start);
+        platform::setMillisSource([&] { return static_cast<int32_t>(now++); });
+        LastFrameClock = static_cast<int32_t>(now);
+        std::vector<int32_t> at;
+        run.onPreviewTick = [&](int tick) {
+            at.push_back(platform::clockMillis());
+            LastFrameClock = at.back();
+            if (tick == 5) platform::destroyInMemoryForeignWindow(given);
+        };
+        EXPECT_EQ(RunHack(run, optionsOf({"--window-id", hex(given), "--delay", "30000"})), 0);
+        platform::setMillisSource(nullptr);
+        ASSERT_EQ(at.size(), 5u);
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            const uint32_t gap = platform::millisElapsed(at[i - 1], at[i]);
+            EXPECT_GE(gap, 30u) << i;
+            EXPECT_LT(gap, 100u) << i;
+        }
+    }
+}
+
 TEST_F(HackRun, NothingToDrawIntoEndsWithStatusOne) {
     {
         SCOPED_TRACE("no such window");
