@@ -15,6 +15,7 @@
 #include "platform/desktop_scale.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "platform/x11_display.h"
 
 namespace platform {
 namespace {
@@ -106,6 +107,7 @@ int showInteractiveMessageBox(HWND, const char* text, const char* caption, UINT 
 
     // Fonts can only be measured once the display is open.
     fl_open_display();
+    x11::installErrorHandler();  // the toolkit has just put its own in place
     const BoxScale px;
     const int fontSize = px(14);
     fl_font(FL_HELVETICA, fontSize);

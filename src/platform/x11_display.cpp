@@ -27,12 +27,14 @@ int onXError(Display* d, XErrorEvent* e) {
 
 }  // namespace
 
+void installErrorHandler() { XSetErrorHandler(onXError); }
+
 Display* display() {
     if (!g_tried) {
         g_tried = true;
         g_display = XOpenDisplay(nullptr);
         if (g_display) {
-            XSetErrorHandler(onXError);
+            installErrorHandler();
             Display* d = g_display;
             g_atoms.wmProtocols = XInternAtom(d, "WM_PROTOCOLS", False);
             g_atoms.wmDeleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
@@ -50,6 +52,9 @@ Display* display() {
 const Atoms& atoms() { return g_atoms; }
 
 ErrorTrap::ErrorTrap() {
+    // Whoever replaced the handler meanwhile (a toolkit opening its own
+    // connection does), a trap counts with ours.
+    installErrorHandler();
     if (Display* d = display()) XSync(d, False);
     before_ = g_errors;
 }

@@ -29,6 +29,12 @@ const Atoms& atoms();
 bool monitorPowerAvailable(Display* d);
 int monitorPowerLevel(Display* d);
 
+// Makes our X error handler the process's again. Xlib keeps one handler for
+// every connection of the process, and the dialog toolkit installs its own
+// (which prints each error) when it opens its connection: call this after
+// the toolkit may have done so.
+void installErrorHandler();
+
 // Counts X errors from construction to destruction (the requests in
 // between are synchronised first, so their errors are the ones counted).
 class ErrorTrap {

@@ -356,6 +356,9 @@ void X11Windows::pollMonitorPower() {
 }
 
 void X11Windows::pumpEvents() {
+    // The errors of our requests arrive as the connection is read: they are
+    // ours to count, even after the toolkit has put its handler in place.
+    installErrorHandler();
     while (XPending(d_)) {
         XEvent event;
         XNextEvent(d_, &event);
