@@ -124,6 +124,10 @@ void injectInMemoryMonitorPower(bool off) {
     if (memory()) detail::postMonitorPower(off ? 2 : 1);
 }
 
+void injectInMemoryMonitorOn() {
+    if (memory()) detail::postMonitorOn();
+}
+
 HWND createInMemoryForeignWindow(int width, int height) {
     InMemoryWindows* m = memory();
     return m ? m->newForeign(width, height) : nullptr;

@@ -142,6 +142,9 @@ void injectInMemoryInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 // The monitor going to low power (lowPower) or off, as the X11 backend
 // reports it from DPMS: a posted WM_SYSCOMMAND/SC_MONITORPOWER, lParam 1 or 2.
 void injectInMemoryMonitorPower(bool off);
+// The monitor on again after low power, as the X11 backend reports it: our
+// visible windows are asked to paint.
+void injectInMemoryMonitorOn();
 // A window of another program: exists and is visible until told otherwise.
 HWND createInMemoryForeignWindow(int width, int height);
 void setInMemoryForeignVisible(HWND window, bool visible);

@@ -67,6 +67,13 @@ void postMonitorPower(LPARAM lParam) {
     queueMessage(target, WM_SYSCOMMAND, SC_MONITORPOWER, lParam);
 }
 
+void postMonitorOn() {
+    for (HWND w : ourWindows()) {
+        const WindowRecord* rec = findWindow(w);
+        if (rec && !rec->destroying && IsWindowVisible(w)) queueCoalesced(w, WM_PAINT, 0, 0);
+    }
+}
+
 void nativeGeometryChanged(HWND window, int x, int y, int w, int h) {
     WindowRecord* rec = findWindow(window);
     if (!rec) return;

@@ -95,9 +95,15 @@ void nativeGeometryChanged(HWND window, int x, int y, int width, int height);
 // the full-screen popup, else to our newest window, else to the thread.
 void postMonitorPower(LPARAM lParam);
 
+// The monitor is on again after low power: what it showed is gone, so each
+// of our visible windows is asked to paint (WM_PAINT), which also resumes a
+// preview that the low power paused.
+void postMonitorOn();
+
 // Turns successive readings of the display's power level (0 on, 1 standby
-// or suspend, 2 off, -1 unknown) into the SC_MONITORPOWER lParam to post:
-// the new level when it drops to 1 or 2, 0 (nothing) otherwise.
+// or suspend, 2 off, -1 unknown) into what to post: the new level when it
+// drops to 1 or 2 (the SC_MONITORPOWER lParam), -1 when it comes back on
+// from either (postMonitorOn), 0 (nothing) otherwise.
 // The level is read at once the first time and then once a second.
 class MonitorPowerWatch {
 public:
@@ -106,7 +112,7 @@ public:
     LPARAM next(int level) {
         if (level < 0 || level == last_) return 0;
         last_ = level;
-        return level;
+        return level == 0 ? -1 : level;
     }
     // Whether the level is to be read at now; when it is, the next reading
     // is due a period later.

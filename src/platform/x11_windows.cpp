@@ -352,7 +352,9 @@ void X11Windows::fillRect(HWND window, const RECT& r) {
 void X11Windows::pollMonitorPower() {
     int32_t now = detail::nowMillis();
     if (!dpms_ || !powerWatch_.pollDue(now)) return;
-    if (LPARAM power = powerWatch_.next(monitorPowerLevel(d_))) detail::postMonitorPower(power);
+    const LPARAM power = powerWatch_.next(monitorPowerLevel(d_));
+    if (power > 0) detail::postMonitorPower(power);
+    if (power < 0) detail::postMonitorOn();
 }
 
 void X11Windows::pumpEvents() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -107,6 +108,20 @@ TEST_F(Queue, InjectedMouseMovesCoalesceOnlyWhileLast) {
     EXPECT_EQ(got[1].first, UINT{WM_KEYDOWN});
     EXPECT_EQ(GET_X_LPARAM(got[2].second), -3);
     EXPECT_EQ(GET_Y_LPARAM(got[2].second), 4);
+}
+
+TEST_F(Queue, MonitorOnAgainAsksOurVisibleWindowsToPaint) {
+    ShowWindow(top, SW_SHOW);
+    ShowWindow(child, SW_SHOW);
+    platform::injectInMemoryMonitorPower(true);
+    platform::injectInMemoryMonitorOn();
+    std::vector<std::pair<HWND, UINT>> got;
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) got.emplace_back(m.hwnd, m.message);
+    // other is hidden: it has nothing on the screen to paint.
+    const std::vector<std::pair<HWND, UINT>> expected = {
+        {top, WM_SYSCOMMAND}, {top, WM_PAINT}, {child, WM_PAINT}};
+    EXPECT_EQ(got, expected);
 }
 
 TEST_F(Queue, MonitorPowerGoesToTheFullScreenPopup) {
@@ -217,13 +232,14 @@ TEST(Termination, SignalSetsTheFlagAndWakesWaits) {
 
 namespace {
 
-TEST(MonitorPower, PostsOnEachDropToLowPowerOrOff) {
+TEST(MonitorPower, PostsOnEachDropToLowPowerOrOffAndOnTheReturn) {
     platform::detail::MonitorPowerWatch watch;
     struct Step {
         int level;
         LPARAM post;
     };
-    const Step steps[] = {{0, 0}, {1, 1}, {1, 0}, {2, 2}, {2, 0}, {-1, 0}, {2, 0}, {0, 0}, {2, 2}};
+    // -1 to post: the monitor is on again.
+    const Step steps[] = {{0, 0}, {1, 1}, {1, 0}, {2, 2}, {2, 0}, {-1, 0}, {2, 0}, {0, -1}, {0, 0}, {2, 2}, {1, 1}, {0, -1}};
     for (const Step& s : steps) EXPECT_EQ(watch.next(s.level), s.post) << "level " << s.level;
 }
 

@@ -195,6 +195,32 @@ TEST_F(PreviewLoop, MonitorPowerPausesDrawingUntilTheNextPaint) {
     }
 }
 
+TEST_F(PreviewLoop, APreviewPausedByLowPowerResumesWhenTheMonitorIsOnAgain) {
+    for (bool off : {false, true}) {
+        RecordingApp run;
+        HWND parent = topLevel(true);
+        run.createPreview = [this](HWND p) { return child = childOf(p); };
+        run.onPreviewTick = [&](int tick) {
+            if (tick == 1) {
+                platform::injectInMemoryMonitorPower(off);
+                SetTimer(child, 1, 30, nullptr);  // passes go on meanwhile, without ticks
+            }
+            if (tick == 3) ShowWindow(parent, SW_HIDE);
+        };
+        int timerPasses = 0;
+        run.onMessage = [&](const MSG& m) {
+            if (m.message != WM_TIMER) return;
+            if (++timerPasses == 2) platform::injectInMemoryMonitorOn();
+            // Still paused long after: end the run, so that the log shows it.
+            if (timerPasses == 50) ShowWindow(parent, SW_HIDE);
+        };
+        run.RunPreview(parent);
+        EXPECT_EQ(run.log, (Log{"CreatePreviewWindow", "TickPreview", "ResumePreview", "TickPreview", "TickPreview",
+                                "EndPreview"}))
+            << off;
+    }
+}
+
 TEST_F(PreviewLoop, EndsWhenAForeignParentVanishesAndIgnoresQuit) {
     HWND parent = platform::createInMemoryForeignWindow(160, 100);
     app.logMessages = true;
