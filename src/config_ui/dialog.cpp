@@ -4,6 +4,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 
+#include "config_ui/widgets_basic.h"
 #include "platform/desktop_scale.h"
 #include "platform/fltk_handles.h"
 #include "platform/window.h"
@@ -30,10 +31,14 @@ public:
         int handled = Fl_Double_Window::handle(event);
         // The toolkit may raise its window on a click; owned windows stay on top.
         if (event == FL_PUSH || event == FL_SHOW) owner_->raiseOwned();
+        // The keyboard is the dialog's from the moment it is on the screen
+        // (the toolkit reports that as a show, too).
+        if (event == FL_SHOW && !keyboardTaken_) keyboardTaken_ = platform::giveKeyboardTo(this);
         return handled;
     }
 
 private:
+    bool keyboardTaken_ = false;
     static void onClose(Fl_Widget*, void* owner) { static_cast<CDialog*>(owner)->notify(IDCANCEL, BN_CLICKED); }
     CDialog* owner_;
 };
@@ -48,6 +53,7 @@ int dispatchWithKeyFilter(int event, Fl_Window* window) {
         while (top && top->window()) top = top->window();
         if (auto* dialog = dynamic_cast<DialogWindow*>(top ? top : Fl::first_window())) {
             if (dialog->owner()->PreTranslateKey(Fl::event_key())) return 1;
+            if (event == FL_KEYBOARD && dialog->owner()->OnEnterKey(Fl::event_key())) return 1;
         }
     }
     return Fl::handle_(event, window);
@@ -141,7 +147,14 @@ bool CDialog::BeginModal() {
     modalWindow_->show();
     OnInitDialog();
     if (!ended_) OnShowWindow(TRUE);
+    focusFirstControl();
     return true;
+}
+
+void CDialog::focusFirstControl() {
+    // The first control, in template order, that takes the focus.
+    for (const BuiltControl& c : controls_)
+        if (c.widget && c.widget->take_focus()) return;
 }
 
 int CDialog::FinishModal() {
@@ -155,6 +168,38 @@ int CDialog::FinishModal() {
 void CDialog::EndDialog(int result) {
     result_ = result;
     ended_ = true;
+}
+
+namespace {
+
+// The push button a key press would press: shown, enabled and inside root.
+PushButtonWidget* pressable(Fl_Widget* w, Fl_Group* root) {
+    auto* b = dynamic_cast<PushButtonWidget*>(w);
+    return b && root->contains(b) && b->active_r() && b->visible_r() ? b : nullptr;
+}
+
+PushButtonWidget* findDefaultButton(Fl_Group* group) {
+    for (int i = 0; i < group->children(); ++i) {
+        Fl_Widget* w = group->child(i);
+        auto* b = pressable(w, group);
+        if (b && b->isDefault()) return b;
+        if (Fl_Group* inner = w->as_group()) {
+            if (PushButtonWidget* found = findDefaultButton(inner)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool CDialog::OnEnterKey(int key) {
+    if (!modalWindow_ || (key != FL_Enter && key != FL_KP_Enter)) return false;
+    // Enter presses the focused push button; anywhere else (a list, a check
+    // box, a track bar) it presses the default button.
+    PushButtonWidget* button = pressable(Fl::focus(), modalWindow_);
+    if (!button) button = findDefaultButton(modalWindow_);
+    if (button) button->do_callback();
+    return true;
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -55,6 +55,9 @@ public:
     // Every key event bound for the modal window (or the focused widget in
     // it), before the toolkit delivers it; true swallows the key.
     virtual bool PreTranslateKey(int key) { (void)key; return false; }
+    // Enter in the modal window: presses the focused push button, or else
+    // the default button. False for other keys.
+    bool OnEnterKey(int key);
 
     // The widget of a control, or nullptr.
     Fl_Widget* GetDlgItem(int id) const;
@@ -91,6 +94,7 @@ protected:
 
 private:
     void build(int originX, int originY);
+    void focusFirstControl();
 
     res::DialogUnits units_;
     Fl_Group* group_ = nullptr;

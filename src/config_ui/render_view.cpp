@@ -46,7 +46,9 @@ bool CRenderView::Create(HWND owner) {
     res::DialogUnits units;
     g_view = this;
     // The template's size is replaced as soon as the dialog places the view.
-    HWND w = CreateWindowExA(0, kRenderViewClass, "", WS_POPUP | WS_SYSMENU, 0, 0, units.x(t->cx),
+    // It never takes the keyboard: that stays with the dialog, which passes
+    // Esc and Enter on while the view covers the screen.
+    HWND w = CreateWindowExA(WS_EX_NOACTIVATE, kRenderViewClass, "", WS_POPUP | WS_SYSMENU, 0, 0, units.x(t->cx),
                              units.y(t->cy), owner, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!w) {
         g_view = nullptr;

@@ -100,6 +100,13 @@ int CheckListWidget::handle(int event) {
             if (Fl::event_x() < bx + boxSize() + 4) userToggle(index);
             return 1;
         }
+        case FL_FOCUS:
+        case FL_UNFOCUS:
+            // The list takes the focus (the toolkit's single-selection
+            // browser would refuse it) and shows that it has it.
+            if (!Fl::visible_focus() || !visible_focus()) return 0;
+            redraw();
+            return 1;
         case FL_DRAG:
         case FL_RELEASE:
             if (Fl::event_inside(bx, by, bw, bh) && !Fl::pushed()) return 1;
@@ -114,6 +121,18 @@ int CheckListWidget::handle(int event) {
         default: break;
     }
     return Fl_Browser_::handle(event);
+}
+
+void CheckListWidget::draw() {
+    Fl_Browser_::draw();
+    if (Fl::focus() != this || selected_ >= 0) return;
+    // Focused without a selection: a dotted frame around the entries.
+    int bx, by, bw, bh;
+    bbox(bx, by, bw, bh);
+    fl_color(FL_FOREGROUND_COLOR);
+    fl_line_style(FL_DOT);
+    fl_rect(bx + 1, by + 1, bw - 2, bh - 2);
+    fl_line_style(0);
 }
 
 void* CheckListWidget::item_first() const { return items_.empty() ? nullptr : items_.front().get(); }
@@ -157,6 +176,13 @@ void CheckListWidget::item_draw(void* item, int x, int y, int w, int h) const {
     int tx = x + boxSize() + 6;
     fl_draw(it->text.c_str(), tx, y, w - (tx - x), h, FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP,
             nullptr, 0);
+    if (sel && Fl::focus() == this) {
+        // The focus: a dotted frame around the selected entry.
+        fl_color(fl_contrast(FL_FOREGROUND_COLOR, selection_color()));
+        fl_line_style(FL_DOT);
+        fl_rect(x, y, w, h);
+        fl_line_style(0);
+    }
 }
 
 void CheckListWidget::item_select(void* item, int on) {

@@ -36,6 +36,7 @@ public:
     int handle(int event) override;
 
 protected:
+    void draw() override;
     void* item_first() const override;
     void* item_next(void* item) const override;
     void* item_prev(void* item) const override;

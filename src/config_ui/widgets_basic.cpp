@@ -12,15 +12,6 @@ PushButtonWidget::PushButtonWidget(int x, int y, int w, int h, const char* text,
     clear_flag(SHORTCUT_LABEL);
 }
 
-int PushButtonWidget::handle(int event) {
-    if (event == FL_SHORTCUT && default_ && active_r() && visible_r() &&
-        (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
-        do_callback();
-        return 1;
-    }
-    return Fl_Button::handle(event);
-}
-
 void PushButtonWidget::draw() {
     Fl_Button::draw();
     if (default_ && active_r()) {

@@ -1,7 +1,7 @@
-// The simple control widgets of the dialog framework: push buttons (with the
-// default button that Enter presses), texts that draw exactly what they are
-// given (no symbol or shortcut parsing, since scene texts are data), a
-// clickable text, frames, separator lines and pictures.
+// The simple control widgets of the dialog framework: push buttons (one of
+// them the dialog's default button, framed), texts that draw exactly what
+// they are given (no symbol or shortcut parsing, since scene texts are
+// data), a clickable text, frames, separator lines and pictures.
 #pragma once
 
 #include <FL/Fl_Box.H>
@@ -18,7 +18,6 @@ namespace dlg {
 class PushButtonWidget : public Fl_Button {
 public:
     PushButtonWidget(int x, int y, int w, int h, const char* text, bool isDefault);
-    int handle(int event) override;
     void draw() override;
     bool isDefault() const { return default_; }
 

@@ -19,4 +19,13 @@ void raiseAboveOwner(HWND window) {
     XFlush(fl_display);
 }
 
+bool giveKeyboardTo(Fl_Window* window) {
+    if (!window || !window->shown() || window->parent() || !fl_display) return false;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(fl_display, fl_xid(window), &a) || a.map_state != IsViewable) return false;
+    XSetInputFocus(fl_display, fl_xid(window), RevertToParent, CurrentTime);
+    XFlush(fl_display);
+    return true;
+}
+
 }  // namespace platform

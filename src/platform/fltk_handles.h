@@ -17,4 +17,10 @@ HWND hwndOfFltkWindow(Fl_Window* window);
 // the toolkit may have raised the dialog itself (a click on it).
 void raiseAboveOwner(HWND window);
 
+// Gives the keyboard to a shown top-level window of the toolkit once it is
+// on the screen; false (and nothing done) while it is not yet viewable.
+// Without a window manager nobody else would: keys would go wherever the
+// pointer happens to be.
+bool giveKeyboardTo(Fl_Window* window);
+
 }  // namespace platform

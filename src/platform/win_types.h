@@ -101,6 +101,8 @@ enum : DWORD {
     WS_POPUP = 0x80000000u, WS_CHILD = 0x40000000u, WS_VISIBLE = 0x10000000u,
     WS_CAPTION = 0x00C00000u, WS_SYSMENU = 0x00080000u, WS_THICKFRAME = 0x00040000u,
 };
+// A window that never takes the activation or the keyboard focus.
+enum : DWORD { WS_EX_NOACTIVATE = 0x08000000u };
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
 enum : UINT { SWP_NOSIZE = 0x1, SWP_NOMOVE = 0x2, SWP_NOZORDER = 0x4, SWP_NOACTIVATE = 0x10 };
 #define HWND_NOTOPMOST (hwndFromId(static_cast<uintptr_t>(-2)))

@@ -173,6 +173,15 @@ bool X11Windows::create(detail::WindowRecord& rec) {
         XChangeProperty(d_, w, atoms().motifHints, atoms().motifHints, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&motif), 5);
     }
+    if (!child && (rec.exStyle & WS_EX_NOACTIVATE)) {
+        // The window manager is not to give it the keyboard: it stays with
+        // the window that owns it.
+        XWMHints* wm = XAllocWMHints();
+        wm->flags = InputHint;
+        wm->input = False;
+        XSetWMHints(d_, w, wm);
+        XFree(wm);
+    }
     Ours state;
     state.fullScreen = rec.kind == detail::WindowKind::FullScreenPopup;
     ours_[w] = state;

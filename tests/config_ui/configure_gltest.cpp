@@ -4,6 +4,8 @@
 
 #include <FL/fl_draw.H>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -320,6 +322,68 @@ TEST_F(Configure, EscAndEnterEndTheFullScreenPreviewWithoutReachingTheDialog) {
     Fl::e_keysym = FL_Enter;
     Fl::handle(FL_KEYBOARD, dialog->window());
     EXPECT_TRUE(dialog->modalEnded());
+}
+
+// The keyboard as in any desktop dialog: Enter presses the focused push
+// button and, anywhere else, the default button OK; Space presses the
+// focused button; Esc is Cancel.
+// Opened, the dialog's first control (OK) has the focus and shows it.
+TEST_F(Configure, TheFocusStartsOnTheFirstControl) {
+    open();
+    EXPECT_EQ(Fl::focus(), dialog->GetDlgItem(IDC_OK));
+    // The scene list takes the focus too.
+    EXPECT_TRUE(list()->take_focus());
+    EXPECT_EQ(Fl::focus(), list());
+}
+
+TEST_F(Configure, EnterPressesTheFocusedButtonElseOk) {
+    struct Case {
+        const char* what;
+        dlg::CDialog* (*page)(CConfigure&);
+        int control;
+        int key;
+        int result;  // 0: the dialog stays open
+    };
+    auto frame = [](CConfigure& d) -> dlg::CDialog* { return &d; };
+    auto scenesPage = [](CConfigure& d) -> dlg::CDialog* { return d.scenesPage(); };
+    const Case cases[] = {
+        {"Enter on Cancel", frame, IDC_CANCEL, FL_Enter, IDCANCEL},
+        {"keypad Enter on Cancel", frame, IDC_CANCEL, FL_KP_Enter, IDCANCEL},
+        {"Space on Cancel", frame, IDC_CANCEL, ' ', IDCANCEL},
+        {"Esc in the scene list", scenesPage, IDC_SCENE_LIST, FL_Escape, IDCANCEL},
+        {"Enter in the scene list", scenesPage, IDC_SCENE_LIST, FL_Enter, IDOK},
+        {"Enter on a check box", scenesPage, IDC_CHANGE_PICTURE, FL_Enter, IDOK},
+        {"Enter on a track bar", scenesPage, IDC_WIND, FL_Enter, IDOK},
+        {"Enter on Help", frame, IDC_HELP, FL_Enter, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(tmp.file("options.xml").c_str());
+        open();
+        const std::string listAtOpen = scenario();
+        list()->userToggle(0);  // a change that only OK keeps
+        Fl_Widget* target = c.page(*dialog)->GetDlgItem(c.control);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->take_focus());
+        Fl::e_keysym = c.key;
+        Fl::e_state = 0;
+        Fl::e_length = 0;
+        Fl::e_text = const_cast<char*>("");
+        Fl::handle(FL_KEYBOARD, dialog->window());
+        Fl::handle(FL_KEYUP, dialog->window());
+        settle(20);
+        if (c.result == 0) {
+            EXPECT_FALSE(dialog->modalEnded());
+            EXPECT_EQ(opened(1), std::string(helpPageAddress()) + "\n");
+        } else {
+            EXPECT_TRUE(dialog->modalEnded());
+            EXPECT_EQ(dialog->FinishModal(), c.result);
+        }
+        const bool saved = c.result == IDOK;
+        EXPECT_EQ(scenario() != listAtOpen, saved);
+        EXPECT_EQ(fileExists(tmp.file("options.xml")), saved);
+        close();
+    }
 }
 
 TEST_F(Configure, HelpOpensTheHelpPage) {

@@ -146,15 +146,11 @@ TEST_F(Widgets, TabsAskBeforeChangingAndMayBeRefused) {
     EXPECT_EQ(tabs->hotItem(), -1);
 }
 
-TEST_F(Widgets, ClickableStaticAndDefaultButton) {
+TEST_F(Widgets, ClickableStatic) {
     auto* link = new StaticWidget(10, 10, 100, 14, "someone", false);
     link->makeClickable(NotifyTarget{&rec, 1027});
     auto* plain = new StaticWidget(10, 30, 100, 14, "plain", false);
-    auto* ok = new PushButtonWidget(10, 60, 80, 24, "OK", true);
-    int clicks = 0;
-    ok->callback([](Fl_Widget*, void* n) { ++*static_cast<int*>(n); }, &clicks);
     window->end();
-    window->show();  // Enter presses only a default button on the screen
 
     EXPECT_EQ(sendEvent(*plain, FL_PUSH, 20, 35), 0);  // plain text takes no clicks
     EXPECT_EQ(sendEvent(*link, FL_PUSH, 20, 15), 1);
@@ -162,12 +158,6 @@ TEST_F(Widgets, ClickableStaticAndDefaultButton) {
     sendEvent(*link, FL_PUSH, 20, 15);
     sendEvent(*link, FL_RELEASE, 300, 200);  // let go elsewhere: no click
     EXPECT_EQ(rec.got, (std::vector<std::pair<int, int>>{{1027, STN_CLICKED}}));
-
-    EXPECT_EQ(sendEvent(*ok, FL_SHORTCUT, 0, 0, FL_Enter), 1);
-    EXPECT_EQ(clicks, 1);
-    ok->deactivate();
-    EXPECT_EQ(sendEvent(*ok, FL_SHORTCUT, 0, 0, FL_Enter), 0);
-    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
