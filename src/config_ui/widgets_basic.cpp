@@ -26,10 +26,13 @@ StaticWidget::StaticWidget(int x, int y, int w, int h, const char* text, bool wo
 }
 
 void StaticWidget::setText(const std::string& text) {
+    if (text == text_) return;
     text_ = text;
-    // The parent paints the background under a transparent text.
-    if (parent()) parent()->damage(FL_DAMAGE_ALL, x(), y(), w(), h());
-    redraw();
+    // The text has no background of its own and the pages paint none
+    // either: the window repaints everything under the text's box, so that
+    // the old text goes and the frames around it stay.
+    if (Fl_Window* top = window()) top->damage(FL_DAMAGE_ALL, x(), y(), w(), h());
+    else redraw();
 }
 
 void StaticWidget::draw() {

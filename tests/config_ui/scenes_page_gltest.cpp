@@ -2,7 +2,11 @@
 // track bars, the check box and the author link.
 #include "dialog_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include "platform/fltk_handles.h"
 
 #include "scene/scene.h"
 #include "scene/snowflake.h"
@@ -12,7 +16,34 @@ namespace {
 
 using namespace res;
 
-class ScenesPage : public DialogTest {};
+class ScenesPage : public DialogTest {
+protected:
+    // The pixels of the scene information (title, author, description and
+    // a margin around them) as the screen shows them now.
+    std::string infoPixels() {
+        Fl::flush();
+        // Also waits until the server has drawn what the toolkit sent.
+        HWND window = platform::hwndOfFltkWindow(dialog->window());
+        int left = 1 << 20, top = 1 << 20, right = 0, bottom = 0;
+        for (int id : {IDC_TITLE, IDC_AUTHOR, IDC_DESCRIPTION}) {
+            Fl_Widget* w = scenes()->GetDlgItem(id);
+            left = std::min(left, w->x() - 3);
+            top = std::min(top, w->y() - 3);
+            right = std::max(right, w->x() + w->w() + 3);
+            bottom = std::max(bottom, w->y() + w->h() + 3);
+        }
+        const std::string out = tmp.file("info.rgb");
+        const std::string command = "import -window " + std::to_string(idFromHwnd(window)) + " -crop " +
+                                    std::to_string(right - left) + "x" + std::to_string(bottom - top) + "+" +
+                                    std::to_string(left) + "+" + std::to_string(top) + " -depth 8 rgb:" + out;
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return readFileOrEmpty(out);
+    }
+    void select(const char* folder) {
+        list()->userSelect(indexOf(folder));
+        settle(30);
+    }
+};
 
 TEST_F(ScenesPage, OpensWithEveryFolderCheckedAndTheChosenSceneShown) {
     open();
@@ -58,6 +89,31 @@ TEST_F(ScenesPage, SelectingASceneShowsItAndTakesTheCheckMarks) {
     // A click on an entry's box (or space) takes effect at once.
     l->userToggle(coast);
     EXPECT_EQ(currentScenario->isEnabled(coast), 1);
+}
+
+// Each selection replaces the texts cleanly: after several selections the
+// information looks exactly as when the scene is the first one selected in
+// a fresh dialog. A scene without information clears the texts.
+TEST_F(ScenesPage, SceneInformationRedrawsCleanly) {
+    writeScene("Dunes", "<SCENE/>");
+    for (const char* last : {"Birches", "Dunes"}) {
+        SCOPED_TRACE(last);
+        open();
+        for (const char* folder : {"Alpine", "Coast", "Birches", "Dunes", "Alpine"}) select(folder);
+        select(last);
+        const std::string after = infoPixels();
+        // Saved with only that scene enabled, the next dialog opens on it.
+        click(scenes(), IDC_ALL_OFF);
+        list()->userToggle(indexOf(last));
+        click(dialog.get(), IDC_OK);
+        close();
+        open();
+        ASSERT_EQ(list()->selected(), indexOf(last));
+        const std::string fresh = infoPixels();
+        close();
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_TRUE(after == fresh) << "the information area differs after several selections";
+    }
 }
 
 TEST_F(ScenesPage, AllOnAndAllOffSetEveryMarkAndFlag) {
