@@ -26,6 +26,11 @@ public:
         Fl_Double_Window::resize(x, y, w, h);
         if (moved && shown()) owner_->windowMoved();
     }
+    ~DialogWindow() override { platform::stopFollowingFrame(this); }
+    void show() override {
+        Fl_Double_Window::show();
+        platform::followFrame(this, onFrameMoved, this);
+    }
     CDialog* owner() const { return owner_; }
     int handle(int event) override {
         int handled = Fl_Double_Window::handle(event);
@@ -39,6 +44,16 @@ public:
 
 private:
     bool keyboardTaken_ = false;
+    // The window manager moved the frame, maybe in the middle of a drag:
+    // take the new place without asking for a move of our own.
+    static void onFrameMoved(void* self) {
+        auto* w = static_cast<DialogWindow*>(self);
+        int x = 0, y = 0;
+        if (!platform::screenOriginOf(w, &x, &y) || (x == w->x() && y == w->y())) return;
+        w->Fl_Widget::x(x);
+        w->Fl_Widget::y(y);
+        w->owner_->windowMoved();
+    }
     static void onClose(Fl_Widget*, void* owner) { static_cast<CDialog*>(owner)->notify(IDCANCEL, BN_CLICKED); }
     CDialog* owner_;
 };

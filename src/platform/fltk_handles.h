@@ -23,4 +23,15 @@ void raiseAboveOwner(HWND window);
 // pointer happens to be.
 bool giveKeyboardTo(Fl_Window* window);
 
+// Calls onMoved(data) each time the window manager moves the frame around a
+// top-level window of the toolkit, also while the user is still dragging it
+// (the toolkit itself hears of such a move only when the drag ends). One
+// window at a time; stopFollowingFrame ends it.
+void followFrame(Fl_Window* window, void (*onMoved)(void*), void* data);
+void stopFollowingFrame(Fl_Window* window);
+
+// The screen position of a shown window's inside, as the server has it
+// now; false when it cannot be had.
+bool screenOriginOf(Fl_Window* window, int* x, int* y);
+
 }  // namespace platform

@@ -42,3 +42,31 @@ xdotool mousemove $((OX + 531)) $((OY + 469)) click 1   # OK
 expect_exit 5
 [ "$(option changeSkyDuring)" = 0 ] || fail "OK changed the settings"
 pass "under openbox the saver takes the keys and the full-screen preview ends on Esc"
+
+# While the dialog is dragged by its title bar, the preview moves with it at
+# once, not only when the button is let go.
+preview_origin() {
+    id=$(xdotool search --onlyvisible --classname flurrydale 2>/dev/null | head -n 1)
+    [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { if (x != "") print x, y }'
+}
+preview_over_area() {
+    set -- $(dialog_origin)
+    [ $# -eq 2 ] && [ "$(preview_origin)" = "$(($1 + 29)) $(($2 + 111))" ]
+}
+start_saver /c
+wait_until 15 rendering_started || fail "rendering did not start"
+wait_until 5 dialog_framed || fail "no dialog window"
+wait_until 10 preview_over_area || fail "the preview is not over its area: $(preview_origin) / $(dialog_origin)"
+set -- $(dialog_origin)
+OX=$1 OY=$2
+xdotool mousemove $((OX + 200)) $((OY - 8)) mousedown 1
+for step in 1 2 3 4 5 6; do xdotool mousemove_relative -- 15 10; sleep 0.1; done
+moved() { [ "$(dialog_origin)" != "$OX $OY" ]; }
+wait_until 10 moved || { xdotool mouseup 1; fail "the dialog did not move"; }
+wait_until 10 preview_over_area || { xdotool mouseup 1; fail "while dragged, the preview stayed at $(preview_origin), the dialog is at $(dialog_origin)"; }
+xdotool mouseup 1
+wait_until 10 preview_over_area || fail "after the drag the preview is not over its area"
+xdotool key Escape
+expect_exit 10
+pass "the preview follows the dialog while it is dragged"
