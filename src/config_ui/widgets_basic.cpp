@@ -4,6 +4,10 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <vector>
+
+#include "config_ui/text_fit.h"
+
 namespace dlg {
 
 PushButtonWidget::PushButtonWidget(int x, int y, int w, int h, const char* text, bool isDefault)
@@ -38,12 +42,36 @@ void StaticWidget::setText(const std::string& text) {
 void StaticWidget::draw() {
     fl_font(labelfont(), labelsize());
     fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
-    Fl_Align align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE;
-    if (wrap_) align |= FL_ALIGN_WRAP;
-    if (clipped_) fl_push_clip(x(), y(), w(), h());
-    // No symbols: "@" in a scene's texts is shown as it stands.
-    fl_draw(text_.c_str(), x(), y(), w(), h(), align, nullptr, 0);
-    if (clipped_) fl_pop_clip();
+    if (!clipped_) {
+        // No symbols: "@" in a text is shown as it stands.
+        Fl_Align align = FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE;
+        if (wrap_) align |= FL_ALIGN_WRAP;
+        fl_draw(text_.c_str(), x(), y(), w(), h(), align, nullptr, 0);
+        return;
+    }
+    const std::vector<std::string> lines = shownLines();
+    const int lineHeight = fl_height();
+    fl_push_clip(x(), y(), w(), h());
+    int baseline = y() + lineHeight - fl_descent();
+    for (const std::string& line : lines) {
+        fl_draw(line.c_str(), static_cast<int>(line.size()), x(), baseline);
+        baseline += lineHeight;
+    }
+    fl_pop_clip();
+}
+
+std::vector<std::string> StaticWidget::shownLines() const {
+    // A text kept inside its box shows whole lines only, and a cut text
+    // ends with an ellipsis.
+    fl_font(labelfont(), labelsize());
+    const TextWidth measure = [](const std::string& t) { return fl_width(t.c_str(), static_cast<int>(t.size())); };
+    if (wrap_) return fitLines(text_, w(), h() / fl_height(), measure);
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = text_.find('\n', start);
+        lines.push_back(elideText(text_.substr(start, end == std::string::npos ? end : end - start), w(), measure));
+    }
+    return lines;
 }
 
 int StaticWidget::handle(int event) {

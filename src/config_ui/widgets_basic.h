@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config_ui/notify.h"
 
@@ -33,6 +34,9 @@ public:
     void setText(const std::string& text);
     const std::string& text() const { return text_; }
     void draw() override;
+    // The lines a text kept inside its box shows there: whole lines, and a
+    // cut text ends with an ellipsis.
+    std::vector<std::string> shownLines() const;
     // A clickable text sends STN_CLICKED on a click released over it.
     void makeClickable(NotifyTarget target) { clickTarget_ = target; clickable_ = true; }
     // A hand cursor while the mouse is over the text.

@@ -48,7 +48,7 @@ const DialogTemplate kScenesPage{
         {IDC_ALL_ON, K::PushButton, "All ON", 268, 12, 34, 14, TabStop, 0},
         {IDC_ALL_OFF, K::PushButton, "All OFF", 234, 12, 34, 14, TabStop, 0},
         {kNoId, K::GroupBox, "Info", 12, 144, 210, 66, 0, 0},
-        {kNoId, K::Static, "Titile:", 18, 154, 20, 8, 0, 0},
+        {kNoId, K::Static, "Title:", 18, 154, 20, 8, 0, 0},
         {kNoId, K::Static, "Description:", 18, 172, 40, 8, 0, 0},
         {kNoId, K::Static, "Author:", 18, 163, 26, 8, 0, 0},
         {IDC_TITLE, K::Static, "<TITLE>", 60, 154, 156, 8, 0, 0},

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
+
+#include <FL/fl_draw.H>
 
 #include "platform/fltk_handles.h"
 
@@ -114,6 +117,41 @@ TEST_F(ScenesPage, SceneInformationRedrawsCleanly) {
         ASSERT_FALSE(fresh.empty());
         EXPECT_TRUE(after == fresh) << "the information area differs after several selections";
     }
+}
+
+// Long texts stay inside their boxes: the title on one line, the
+// description in whole lines; a cut text ends with an ellipsis.
+TEST_F(ScenesPage, LongTextsAreCutWithAnEllipsis) {
+    std::string longDescription;
+    for (int i = 0; i < 40; ++i) longDescription += "Snow falls softly over the frozen lake. ";
+    writeScene("Evening", "<SCENE><Info Title=\"An evening walk along the frozen lake under the falling snow\" "
+                          "Author=\"Eve\" Description=\"" + longDescription + "\"/></SCENE>");
+    open();
+    select("Evening");
+    const std::string ellipsis = "\xE2\x80\xA6";
+    auto endsWithEllipsis = [&](const std::string& s) {
+        return s.size() >= ellipsis.size() && s.compare(s.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
+    };
+    for (int id : {IDC_TITLE, IDC_DESCRIPTION}) {
+        SCOPED_TRACE(id);
+        auto* s = widget<dlg::StaticWidget>(scenes(), id);
+        const std::vector<std::string> lines = s->shownLines();
+        ASSERT_FALSE(lines.empty());
+        fl_font(s->labelfont(), s->labelsize());
+        EXPECT_LE(static_cast<int>(lines.size()), std::max(1, s->h() / fl_height()));
+        for (const std::string& line : lines) EXPECT_LE(fl_width(line.c_str()), s->w()) << line;
+        EXPECT_TRUE(endsWithEllipsis(lines.back())) << lines.back();
+    }
+    EXPECT_EQ(widget<dlg::StaticWidget>(scenes(), IDC_TITLE)->shownLines().size(), 1u);
+    EXPECT_GE(widget<dlg::StaticWidget>(scenes(), IDC_DESCRIPTION)->shownLines().size(), 2u);
+    // A short text is shown whole.
+    select("Coast");
+    EXPECT_EQ(widget<dlg::StaticWidget>(scenes(), IDC_TITLE)->shownLines(), std::vector<std::string>{"Frozen Coast"});
+    // The labels of the information.
+    std::vector<std::string> labels;
+    for (int i = 0; i < scenes()->group()->children(); ++i)
+        if (auto* s = dynamic_cast<dlg::StaticWidget*>(scenes()->group()->child(i))) labels.push_back(s->text());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Title:"), labels.end());
 }
 
 TEST_F(ScenesPage, AllOnAndAllOffSetEveryMarkAndFlag) {
