@@ -7,7 +7,9 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -29,7 +31,10 @@ public:
     void draw() override {
         fl_font(FL_HELVETICA, fontSize_);
         fl_color(FL_FOREGROUND_COLOR);
+        // Kept inside its place on a screen too small for all of it.
+        fl_push_clip(x(), y(), w(), h());
         fl_draw(text_, x(), y(), w(), h(), FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP, nullptr, 0);
+        fl_pop_clip();
     }
 
 private:
@@ -64,9 +69,23 @@ void onButton(Fl_Widget*, void* data) {
     a->window->hide();
 }
 
+// The screen rectangle of the owner's inside; false without an owner or
+// when it is not on the screen.
+bool ownerGeometry(HWND owner, int* x, int* y, int* w, int* h) {
+    if (!owner || !fl_display) return false;
+    const Window id = static_cast<Window>(idFromHwnd(owner));
+    XWindowAttributes a;
+    Window child = 0;
+    if (!XGetWindowAttributes(fl_display, id, &a) || a.map_state != IsViewable) return false;
+    if (!XTranslateCoordinates(fl_display, id, a.root, 0, 0, x, y, &child)) return false;
+    *w = a.width;
+    *h = a.height;
+    return true;
+}
+
 }  // namespace
 
-int showInteractiveMessageBox(HWND, const char* text, const char* caption, UINT type) {
+int showInteractiveMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     struct ButtonDef {
         const char* label;
         int id;
@@ -110,23 +129,38 @@ int showInteractiveMessageBox(HWND, const char* text, const char* caption, UINT 
     x11::installErrorHandler();  // the toolkit has just put its own in place
     const BoxScale px;
     const int fontSize = px(14);
+    const int iconW = iconText ? px(48) : 0;
+    const int bw = px(90), bh = px(28), pad = px(16), gap = px(8);
+    // The box stays on the screen of its owner (or of the pointer).
+    int ownerX = 0, ownerY = 0, ownerW = 0, ownerH = 0;
+    const bool centred = ownerGeometry(owner, &ownerX, &ownerY, &ownerW, &ownerH);
+    int sx, sy, sw, sh;
+    if (centred) Fl::screen_work_area(sx, sy, sw, sh, ownerX + ownerW / 2, ownerY + ownerH / 2);
+    else Fl::screen_work_area(sx, sy, sw, sh);
+    const int maxW = std::max(px(240), sw - px(40)), maxH = std::max(px(160), sh - px(80));
     fl_font(FL_HELVETICA, fontSize);
     int tw = 0, th = 0;
     fl_measure(text, tw, th, 0);
-    const int maxTextW = px(560);
+    const int maxTextW = std::min(px(560), maxW - 2 * pad - iconW);
     if (tw > maxTextW) {  // long texts wrap instead of making a very wide box
         tw = maxTextW;
         th = 0;
         fl_measure(text, tw, th, 0);
+        tw = std::min(tw, maxTextW);  // a word longer than a line is cut
     }
-    const int iconW = iconText ? px(48) : 0;
-    const int bw = px(90), bh = px(28), pad = px(16), gap = px(8);
     int w = pad + iconW + tw + pad;
     int minW = pad + buttonCount * (bw + gap) + pad;
     if (w < minW) w = minW;
     if (w < px(240)) w = px(240);
+    // The caption may be the only place a long name appears (a file's path):
+    // the box is wide enough for the title bar to show it, with room for
+    // the window manager's buttons.
+    fl_font(FL_HELVETICA_BOLD, fontSize);
+    const int captionW = static_cast<int>(fl_width(caption)) + px(120);
+    w = std::min(std::max(w, captionW), maxW);
     int textH = th < px(40) ? px(40) : th;
-    int h = pad + textH + pad + bh + pad;
+    int h = std::min(pad + textH + pad + bh + pad, maxH);
+    textH = h - 3 * pad - bh;
 
     Fl_Window win(w, h, caption);
     win.set_modal();
@@ -152,7 +186,13 @@ int showInteractiveMessageBox(HWND, const char* text, const char* caption, UINT 
         x += bw + gap;
     }
     win.end();
-    win.hotspot(&win);
+    if (centred) {
+        // A box that belongs to a window stands in the middle of it.
+        int x = ownerX + (ownerW - w) / 2, y = ownerY + (ownerH - h) / 2;
+        win.position(std::max(sx, std::min(x, sx + sw - w)), std::max(sy, std::min(y, sy + sh - h)));
+    } else {
+        win.hotspot(&win);
+    }
     win.show();
     // A termination request (SIGTERM, Ctrl+C) closes the box as its close
     // button would, so that the run can end through its own loop. The
