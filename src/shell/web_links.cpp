@@ -13,12 +13,10 @@ const char* const BrightwaterPageUrl = QUILLBROOK_SITE "brightwater/";
 const char* const SkyloftPageUrl = QUILLBROOK_SITE "skyloft/";
 const char* const AuthorRedirectUrl = QUILLBROOK_SITE "redirect.php?author=";
 
-namespace {
-std::string installedOr(const char* page, const char* web) {
-    std::string local = platform::installedHelpPage(DataDir, page);
-    return local.empty() ? std::string(web) : local;
+std::string helpPageAddress() {
+    std::string local = platform::installedHelpPage(DataDir, "index.html");
+    return local.empty() ? std::string(HelpUrl) : local;
 }
-}  // namespace
 
 std::string percentEncodeQueryValue(const std::string& text) {
     static const char digits[] = "0123456789ABCDEF";
@@ -41,6 +39,3 @@ std::string percentEncodeQueryValue(const std::string& text) {
 std::string authorPageAddress(const std::string& author) {
     return AuthorRedirectUrl + percentEncodeQueryValue(author);
 }
-
-std::string helpPageAddress() { return installedOr("index.html", HelpUrl); }
-std::string galleryPageAddress() { return installedOr("making-scenes.html", GalleryUrl); }

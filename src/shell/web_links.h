@@ -25,8 +25,7 @@ std::string percentEncodeQueryValue(const std::string& text);
 // The author-redirect page for this author's name.
 std::string authorPageAddress(const std::string& author);
 
-// What the dialog's Help and "Get more" buttons open: the help page and the
-// guide to making scenes installed beside the data directory when they are
-// there (they also work offline), else the pages on the web site.
+// What the dialog's Help button opens: the help page installed beside the
+// data directory when it is there (it also works offline), else the help
+// page on the web site.
 std::string helpPageAddress();
-std::string galleryPageAddress();

@@ -237,7 +237,22 @@ TEST_F(ScenesPage, AuthorAndGalleryOpenTheirPages) {
     std::string log = opened(1);
     EXPECT_EQ(log, std::string(AuthorRedirectUrl) + "Bo%20%26%20Co\n");
     click(scenes(), IDC_GET_MORE);
-    EXPECT_EQ(opened(2), log + GalleryUrl + "\n");
+    log = opened(2);
+    EXPECT_EQ(log, std::string(AuthorRedirectUrl) + "Bo & Co\n" + GalleryUrl + "\n");
+    // With the help pages installed, Help opens the local page, and Get
+    // more still the gallery on the web site (the local guide to making
+    // scenes is no gallery).
+    const std::string dataDir = DataDir;
+    DataDir = tmp.mkdir("share/flurrydale/data") + "/";
+    tmp.write("share/doc/flurrydale/index.html", "<html/>");
+    tmp.write("share/doc/flurrydale/making-scenes.html", "<html/>");
+    click(scenes(), IDC_GET_MORE);
+    click(dialog.get(), IDC_HELP);
+    const std::string more = opened(4).substr(log.size());
+    DataDir = dataDir;
+    EXPECT_NE(more.find(std::string(GalleryUrl) + "\n"), std::string::npos) << more;
+    EXPECT_NE(more.find("file://" + tmp.path() + "/share/doc/flurrydale/index.html\n"), std::string::npos) << more;
+    EXPECT_EQ(more.find("making-scenes"), std::string::npos) << more;
 }
 
 }  // namespace

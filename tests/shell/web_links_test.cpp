@@ -6,19 +6,16 @@
 #include "shell/web_links.h"
 #include "support/temp_dir.h"
 
-// Help and the scene guide open the pages installed beside the data directory
-// when they are there, and the web site otherwise.
+// Help opens the page installed beside the data directory when it is there,
+// and the web site otherwise.
 TEST(WebLinks, InstalledHelpPagesWinOverTheWebSite) {
     TempDir tmp;
     const std::string saved = DataDir;
     DataDir = tmp.mkdir("share/flurrydale/data") + "/";
     EXPECT_EQ(helpPageAddress(), HelpUrl);
-    EXPECT_EQ(galleryPageAddress(), GalleryUrl);
 
     tmp.write("share/doc/flurrydale/index.html", "<html/>");
-    tmp.write("share/doc/flurrydale/making-scenes.html", "<html/>");
     EXPECT_EQ(helpPageAddress(), "file://" + tmp.path() + "/share/doc/flurrydale/index.html");
-    EXPECT_EQ(galleryPageAddress(), "file://" + tmp.path() + "/share/doc/flurrydale/making-scenes.html");
     DataDir = saved;
 }
 
