@@ -163,6 +163,8 @@ bool CDialog::BeginModal() {
     OnInitDialog();
     if (!ended_) OnShowWindow(TRUE);
     focusFirstControl();
+    // The toolkit raises a window that takes the focus; owned windows stay on top.
+    raiseOwned();
     return true;
 }
 
