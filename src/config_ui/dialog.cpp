@@ -30,6 +30,10 @@ public:
     void show() override {
         Fl_Double_Window::show();
         platform::followFrame(this, onFrameMoved, this);
+        // The toolkit also shows (and so raises) its window again whenever
+        // a control takes the focus with no window manager running; owned
+        // windows stay on top.
+        owner_->raiseOwned();
     }
     CDialog* owner() const { return owner_; }
     int handle(int event) override {
@@ -38,8 +42,13 @@ public:
         if (event == FL_PUSH || event == FL_SHOW) owner_->raiseOwned();
         // The keyboard is the dialog's from the moment it is on the screen
         // (the toolkit reports that as a show, too).
-        if (event == FL_SHOW && !keyboardTaken_) keyboardTaken_ = platform::giveKeyboardTo(this);
+        if (event == FL_SHOW) takeKeyboard();
         return handled;
+    }
+    // Once, and not while a message box in front of the dialog has it.
+    void takeKeyboard() {
+        if (keyboardTaken_ || (Fl::modal() && Fl::modal() != this)) return;
+        keyboardTaken_ = platform::giveKeyboardTo(this);
     }
 
 private:
@@ -66,7 +75,9 @@ int dispatchWithKeyFilter(int event, Fl_Window* window) {
     if (event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_KEYUP) {
         Fl_Window* top = window;
         while (top && top->window()) top = top->window();
-        if (auto* dialog = dynamic_cast<DialogWindow*>(top ? top : Fl::first_window())) {
+        auto* dialog = dynamic_cast<DialogWindow*>(top ? top : Fl::first_window());
+        // A message box in front of the dialog answers its own keys.
+        if (dialog && (!Fl::modal() || Fl::modal() == dialog)) {
             if (dialog->owner()->PreTranslateKey(Fl::event_key())) return 1;
             if (event == FL_KEYBOARD && dialog->owner()->OnEnterKey(Fl::event_key())) return 1;
         }
@@ -163,8 +174,9 @@ bool CDialog::BeginModal() {
     OnInitDialog();
     if (!ended_) OnShowWindow(TRUE);
     focusFirstControl();
-    // The toolkit raises a window that takes the focus; owned windows stay on top.
-    raiseOwned();
+    // In case a message box of the initialisation had the keyboard when
+    // the dialog came on the screen.
+    modalWindow_->takeKeyboard();
     return true;
 }
 

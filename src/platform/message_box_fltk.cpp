@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/desktop_scale.h"
+#include "platform/fltk_handles.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/x11_display.h"
@@ -198,7 +199,12 @@ int showInteractiveMessageBox(HWND owner, const char* text, const char* caption,
     // button would, so that the run can end through its own loop. The
     // signal interrupts the wait; the time-out covers one that lands just
     // before it.
-    while (win.shown() && !terminationRequested()) Fl::wait(0.25);
+    // The keyboard is the box's as soon as it is on the screen.
+    bool keyboard = false;
+    while (win.shown() && !terminationRequested()) {
+        if (!keyboard) keyboard = giveKeyboardTo(&win);
+        Fl::wait(keyboard ? 0.25 : 0.02);
+    }
     win.hide();
     Fl::flush();  // take the box off the screen before the caller goes on
     return answer;

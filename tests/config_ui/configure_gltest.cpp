@@ -329,7 +329,10 @@ TEST_F(Configure, EscAndEnterEndTheFullScreenPreviewWithoutReachingTheDialog) {
 // focused button; Esc is Cancel.
 // Opened, the dialog's first control (OK) has the focus and shows it.
 TEST_F(Configure, TheFocusStartsOnTheFirstControl) {
-    open();
+    // Looked at before the loop runs: other tests' windows on this screen
+    // may take the keyboard (and with it the toolkit's focus) later.
+    dialog.reset(new CConfigure);
+    ASSERT_TRUE(dialog->BeginModal());
     EXPECT_EQ(Fl::focus(), dialog->GetDlgItem(IDC_OK));
     // The scene list takes the focus too.
     EXPECT_TRUE(list()->take_focus());

@@ -22,11 +22,10 @@ using namespace res;
 class ScenesPage : public DialogTest {
 protected:
     // The pixels of the scene information (title, author, description and
-    // a margin around them) as the screen shows them now.
+    // a margin around them) as the dialog shows them now. Other tests may
+    // open windows on the same screen: the dialog is raised before each
+    // look, and a look counts when two in a row agree.
     std::string infoPixels() {
-        Fl::flush();
-        // Also waits until the server has drawn what the toolkit sent.
-        HWND window = platform::hwndOfFltkWindow(dialog->window());
         int left = 1 << 20, top = 1 << 20, right = 0, bottom = 0;
         for (int id : {IDC_TITLE, IDC_AUTHOR, IDC_DESCRIPTION}) {
             Fl_Widget* w = scenes()->GetDlgItem(id);
@@ -36,11 +35,29 @@ protected:
             bottom = std::max(bottom, w->y() + w->h() + 3);
         }
         const std::string out = tmp.file("info.rgb");
-        const std::string command = "import -window " + std::to_string(idFromHwnd(window)) + " -crop " +
-                                    std::to_string(right - left) + "x" + std::to_string(bottom - top) + "+" +
-                                    std::to_string(left) + "+" + std::to_string(top) + " -depth 8 rgb:" + out;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return readFileOrEmpty(out);
+        auto look = [&] {
+            Fl::flush();
+            HWND window = platform::hwndOfFltkWindow(dialog->window());
+            platform::raiseAboveOwner(window);
+            // Parts that another window hid are drawn again on their exposure.
+            platform::hwndOfFltkWindow(dialog->window());
+            Fl::check();
+            Fl::flush();
+            platform::hwndOfFltkWindow(dialog->window());  // waits until the server has drawn it
+            const std::string command = "import -window " + std::to_string(idFromHwnd(window)) + " -crop " +
+                                        std::to_string(right - left) + "x" + std::to_string(bottom - top) + "+" +
+                                        std::to_string(left) + "+" + std::to_string(top) + " -depth 8 rgb:" + out;
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            return readFileOrEmpty(out);
+        };
+        std::string previous = look();
+        for (int i = 0; i < 20; ++i) {
+            std::string now = look();
+            if (now == previous) return now;
+            previous = now;
+        }
+        ADD_FAILURE() << "the information area never looked the same twice";
+        return previous;
     }
     void select(const char* folder) {
         list()->userSelect(indexOf(folder));
