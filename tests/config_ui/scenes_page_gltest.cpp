@@ -255,7 +255,7 @@ TEST_F(ScenesPage, AuthorAndGalleryOpenTheirPages) {
     EXPECT_EQ(log, std::string(AuthorRedirectUrl) + "Bo%20%26%20Co\n");
     click(scenes(), IDC_GET_MORE);
     log = opened(2);
-    EXPECT_EQ(log, std::string(AuthorRedirectUrl) + "Bo & Co\n" + GalleryUrl + "\n");
+    EXPECT_EQ(log, std::string(AuthorRedirectUrl) + "Bo%20%26%20Co\n" + GalleryUrl + "\n");
     // With the help pages installed, Help opens the local page, and Get
     // more still the gallery on the web site (the local guide to making
     // scenes is no gallery).
