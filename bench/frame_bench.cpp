@@ -3,7 +3,12 @@
 // changes the scene costs. Run by scripts/bench, which gives it a copy of a
 // data directory (the rendering start rewrites the scene list in it):
 //
-//   bench_frame DATA_DIR [SCENE] [ROUNDS]
+//   bench_frame DATA_DIR [SCENE] [ROUNDS] [WIDTHxHEIGHT]
+//
+// (the window is 1024 x 640 unless a size is given). It also checks, in every
+// phase of a scene's time (plain, fade-in, fade-out, black), that the frame
+// routine's picture is the very picture of the straightforward frame that
+// draws everything anew, and prints the number of pixels that differ.
 //
 // Prints one "name value" line per figure (milliseconds of processor time of
 // the whole process, renderer threads included, unless said otherwise).
@@ -35,8 +40,8 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 640;
+int kWidth = 1024;
+int kHeight = 640;
 constexpr int kFramesPerRound = 20;
 
 double millis(clockid_t clock) {
@@ -163,6 +168,38 @@ void sceneFrameUnpresented() {
     glPopMatrix();
 }
 
+// The frame routine itself, left in the back buffer instead of presented.
+std::vector<unsigned char> renderFrameUnpresented() {
+    const HDC presentOn = renderDC;
+    renderDC = nullptr;  // SwapBuffers then has nowhere to present
+    renderFrame();
+    renderDC = presentOn;
+    return readBack();
+}
+
+// The straightforward frame for frame count `count`: everything drawn anew,
+// the flakes where they stand, the fade quad as the count asks.
+std::vector<unsigned char> fullRedrawUnpresented(int count) {
+    beginFrame();
+    currentScene->draw();
+    if (g_options.changeSkyDuring && currentScenario->countEnabled() > 1) currentScene->fade(count);
+    glPopMatrix();
+    return readBack();
+}
+
+// Pixels that differ between the frame routine and the full redraw at a
+// frame count, over two frames (the first may keep the backdrop, the second
+// puts it back).
+int phaseDifferingPixels(int count) {
+    int differing = 0;
+    for (int i = 0; i < 2; ++i) {
+        frameCounter = count;
+        const std::vector<unsigned char> saver = renderFrameUnpresented();
+        differing += differingPixels(saver, fullRedrawUnpresented(count));
+    }
+    return differing;
+}
+
 struct Cost {
     double cpu = 0, wall = 0;
 };
@@ -187,6 +224,10 @@ int main(int argc, char** argv) {
     if (DataDir.empty() || DataDir.back() != '/') DataDir += '/';
     const std::string sceneName = argc > 2 ? argv[2] : "AlpinePeaks";
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+    if (argc > 4 && (std::sscanf(argv[4], "%dx%d", &kWidth, &kHeight) != 2 || kWidth < 1 || kHeight < 1)) {
+        std::fprintf(stderr, "bench_frame: size %s is not WIDTHxHEIGHT\n", argv[4]);
+        return 2;
+    }
 
     // Where the start-up goes: the window, the context, the rendering
     // start (scene list and first scene) and the first frame.
@@ -231,6 +272,7 @@ int main(int argc, char** argv) {
     std::printf("start_rendering_start_ms %.1f\n", initWall - contextWall);
     std::printf("start_first_frame_ms %.1f\n", firstFrameEnd - firstFrameStart);
     std::printf("scene %s\n", sceneName.c_str());
+    std::printf("size %dx%d\n", kWidth, kHeight);
 
     // Between the fades: the steady frame of a scene.
     frameCounter = 200;
@@ -267,6 +309,19 @@ int main(int argc, char** argv) {
     cheapest.draw(false);
     const std::vector<unsigned char> bound = readBack();
     std::printf("cheapest_differing_pixels %d\n", differingPixels(saver, bound));
+
+    // Every phase of a scene's time, with changes on (every scene of the
+    // data is enabled): the first frame of the process (black), the fade-in,
+    // the plain frame and the fade-out.
+    g_options.changeSkyDuring = 1;
+    g_options.changeFrequency = 1;
+    const int interval = g_options.changeFrequency * 2000;
+    const struct {
+        const char* name;
+        int count;
+    } phases[] = {{"black", 0}, {"fade_in", 50}, {"plain", 200}, {"fade_out", interval + 50}};
+    for (const auto& phase : phases)
+        std::printf("phase_%s_differing_pixels %d\n", phase.name, phaseDifferingPixels(phase.count));
 
     // The frame that ends a scene's time loads the next one; with every
     // scene enabled each change is to another scene.

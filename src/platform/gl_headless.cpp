@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gl_context_id.h"
 #include "platform/gl_offscreen.h"
 
 namespace platform {
@@ -146,7 +147,10 @@ void HeadlessGl::closeEgl() {
                 if (*rb) glDeleteRenderbuffers(1, rb);
             eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         }
-        if (egl_->context != EGL_NO_CONTEXT) eglDestroyContext(egl_->display, egl_->context);
+        if (egl_->context != EGL_NO_CONTEXT) {
+            forgetGlContext(egl_->context);
+            eglDestroyContext(egl_->display, egl_->context);
+        }
         // The display stays initialised until the process ends, like every
         // other rendering resource of the program: terminating it unloads
         // Mesa's driver, whose lifetime allocations then show as leaks, and

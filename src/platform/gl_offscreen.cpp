@@ -4,6 +4,8 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include "platform/gl_context_id.h"
+
 namespace platform {
 
 struct OffscreenGl::Impl {
@@ -82,6 +84,7 @@ OffscreenGl::~OffscreenGl() {
     if (!dpy) return;
     if (impl_->context) {
         if (glXGetCurrentContext() == impl_->context) glXMakeContextCurrent(dpy, None, None, nullptr);
+        forgetGlContext(impl_->context);
         glXDestroyContext(dpy, impl_->context);
     }
     if (impl_->pbuffer) glXDestroyPbuffer(dpy, impl_->pbuffer);

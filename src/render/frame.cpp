@@ -3,8 +3,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "platform/gl_context_id.h"
 #include "platform/gl_surface.h"
 #include "render/frame_stats.h"
+#include "render/kept_backdrop.h"
 #include "render/surface.h"
 #include "scene/current_scene.h"
 #include "scene/scene.h"
@@ -19,6 +21,25 @@ const double kFarPlane = 100.0;
 const double kKeptAspect = 1.6;
 
 FrameOverlay g_overlay = nullptr;
+
+// The scene's picture over the cleared frame. The backdrop (the clear, the
+// background and the sun) is put back from the copy kept of it when one fits
+// this frame; otherwise it is drawn and, where it can be, kept. The size of
+// the drawable was read before the frame began (sizedBefore) and is read
+// again here, after the renderer has sized its buffers for this frame: a
+// window resized in between may have buffers of either size, so such a frame
+// neither keeps nor puts back a copy.
+void drawScene(Scene& scene, bool sizedBefore, int widthBefore, int heightBefore) {
+    BackdropKey key;
+    const bool keepable = sizedBefore && scene.loaded() &&
+                          currentBackdropKey(scene.serial(), &key) && key.width == widthBefore &&
+                          key.height == heightBefore;
+    if (!keepable || !restoreBackdrop(key)) {
+        scene.drawBackdrop();
+        if (keepable) keepBackdrop(key);
+    }
+    scene.drawSnowflakes();
+}
 
 }  // namespace
 
@@ -68,9 +89,11 @@ void beginFrame() {
 void renderFrame() {
     if (!currentScene) return;
     frameStatsBegin();
+    int width = 0, height = 0;
+    const bool sized = platform::currentDrawableSize(&width, &height);
     beginFrame();
     currentScene->update();
-    currentScene->draw();
+    drawScene(*currentScene, sized, width, height);
     // May replace currentScene; the frame then ends on the old one's black quad.
     runSceneChangeStep();
     glPopMatrix();

@@ -33,7 +33,11 @@ float windFromSlider(int setting, float vy0) {
     return static_cast<float>((s - 50) / static_cast<double>(divisor));
 }
 
-Scene::Scene(const char* folder) : folder_(folder ? folder : "") {
+namespace {
+unsigned long g_lastSerial = 0;
+}  // namespace
+
+Scene::Scene(const char* folder) : folder_(folder ? folder : ""), serial_(++g_lastSerial) {
     for (Texture*& t : snowflakeTextures_) t = nullptr;
     load();
 }
@@ -142,6 +146,7 @@ Scene::~Scene() {
 }
 
 void Scene::drawBackdrop() {
+    if (!loaded()) return;
     glDisable(GL_BLEND);
     backgroundSprite_->draw();
     glEnable(GL_BLEND);
@@ -150,8 +155,14 @@ void Scene::drawBackdrop() {
 }
 
 void Scene::draw() {
-    if (!loaded()) return;
     drawBackdrop();
+    drawSnowflakes();
+}
+
+void Scene::drawSnowflakes() {
+    if (!loaded()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     flakeBatch_.draw(snowflakeSprites_, kFlakeCount);
 }
 

@@ -32,6 +32,10 @@ public:
     // Background with blending off, then the sun and the flakes in index
     // order with alpha blending; the flakes in one batched call.
     void draw();
+    // The two halves of draw(): the background and the sun, which look the
+    // same in every frame, and the flakes over them.
+    void drawBackdrop();
+    void drawSnowflakes();
     // The same picture as draw(), with every flake drawn as its own quad:
     // the reference the batched drawing is checked and measured against.
     void drawSnowflakesOneByOne();
@@ -47,6 +51,9 @@ public:
 
     bool loaded() const { return snowflakes_ != nullptr; }
     const std::string& folder() const { return folder_; }
+    // A number no other scene of the process has, also one built later at
+    // the same address.
+    unsigned long serial() const { return serial_; }
 
     // For inspection (the flakes also for tests and benchmarks that place
     // them); null when the scene has no such thing.
@@ -62,9 +69,6 @@ public:
 
 private:
     void load();
-    // Background, sun and the flakes' blend function: all draw() does
-    // before the flakes.
-    void drawBackdrop();
 
     Texture* snowflakeTextures_[kMaxSnowflakeTextures];
     int snowflakeTextureCount_ = 0;
@@ -76,6 +80,7 @@ private:
     Snowflake** snowflakes_ = nullptr;
     Sprite* fadeSprite_ = nullptr;
     std::string folder_;
+    unsigned long serial_;
     SpriteBatch flakeBatch_;
 };
 
