@@ -22,23 +22,43 @@ const double kKeptAspect = 1.6;
 
 FrameOverlay g_overlay = nullptr;
 
-// The scene's picture over the cleared frame. The backdrop (the clear, the
-// background and the sun) is put back from the copy kept of it when one fits
-// this frame; otherwise it is drawn and, where it can be, kept. The size of
-// the drawable was read before the frame began (sizedBefore) and is read
-// again here, after the renderer has sized its buffers for this frame: a
-// window resized in between may have buffers of either size, so such a frame
-// neither keeps nor puts back a copy.
-void drawScene(Scene& scene, bool sizedBefore, int widthBefore, int heightBefore) {
+void clearFrame() {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// The model-view matrix pushed and the fixed camera placed, blending off.
+void placeCamera() {
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 100.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glDisable(GL_BLEND);
+}
+
+// Whether the drawable still has the size the key was read for. The renderer
+// sizes its buffers to the window when the frame first draws into them, after
+// the key was read: when the window's size is the same before and after that,
+// the buffers have it too, and the kept picture covers them exactly.
+bool sizeStill(const BackdropKey& key) {
+    int width = 0, height = 0;
+    return platform::currentDrawableSize(&width, &height) && width == key.width &&
+           height == key.height;
+}
+
+// The backdrop of the frame: the black clear, the background and the sun.
+// They are put back from the copy kept of them when one fits this frame,
+// which also covers every pixel of the drawable, so the frame is not cleared
+// first (nothing tests or writes depth). Otherwise the frame is cleared and
+// they are drawn and, where they can be, kept. A window resized meanwhile
+// gets the full drawing, and nothing is kept from such a frame.
+void drawBackdrop(Scene& scene) {
     BackdropKey key;
-    const bool keepable = sizedBefore && scene.loaded() &&
-                          currentBackdropKey(scene.serial(), &key) && key.width == widthBefore &&
-                          key.height == heightBefore;
-    if (!keepable || !restoreBackdrop(key)) {
-        scene.drawBackdrop();
-        if (keepable) keepBackdrop(key);
-    }
-    scene.drawSnowflakes();
+    const bool keepable = scene.loaded() && currentBackdropKey(scene.serial(), &key);
+    if (keepable && restoreBackdrop(key) && sizeStill(key)) return;
+    clearFrame();
+    scene.drawBackdrop();
+    if (keepable && sizeStill(key)) keepBackdrop(key);
 }
 
 }  // namespace
@@ -77,23 +97,17 @@ void resizeViewport(int width, int height) {
 void setFrameOverlay(FrameOverlay overlay) { g_overlay = overlay; }
 
 void beginFrame() {
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gluLookAt(0.0, 0.0, 100.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-    glDisable(GL_BLEND);
+    placeCamera();
+    clearFrame();
 }
 
 void renderFrame() {
     if (!currentScene) return;
     frameStatsBegin();
-    int width = 0, height = 0;
-    const bool sized = platform::currentDrawableSize(&width, &height);
-    beginFrame();
+    placeCamera();
     currentScene->update();
-    drawScene(*currentScene, sized, width, height);
+    drawBackdrop(*currentScene);
+    currentScene->drawSnowflakes();
     // May replace currentScene; the frame then ends on the old one's black quad.
     runSceneChangeStep();
     glPopMatrix();

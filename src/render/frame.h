@@ -20,9 +20,11 @@ ViewportLayout computeViewport(int windowWidth, int windowHeight, bool keepAspec
 // clears the accumulation buffer when one is usable and wanted.
 void resizeViewport(int width, int height);
 
-// The start of every frame: the model-view matrix pushed and reset, the
-// window cleared to black, the fixed camera placed, blending off. The frame
-// routine and the benchmarks that stand in for it share it.
+// The start of a frame that draws everything anew: the model-view matrix
+// pushed and reset, the window cleared to black, the fixed camera placed,
+// blending off. The frame routine starts the same way, but leaves out the
+// clear when it puts back a kept backdrop, which covers the whole window; the
+// benchmarks and tests that stand in for the full redraw use this.
 void beginFrame();
 
 // Draws, presents and, when a scene's time is up, changes the current scene.

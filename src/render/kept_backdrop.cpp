@@ -72,15 +72,47 @@ bool currentBackdropKey(unsigned long scene, BackdropKey* key) {
 namespace {
 
 // Copies the whole picture from the read to the draw framebuffer, pixel for
-// pixel: no scaling, no filtering, no scissor.
+// pixel: no scaling, no filtering, no scissor, every colour channel written.
+// The kept copy is stored upside down. A window's rows lie in memory top
+// first, a texture's bottom first, so this is the order in which both hold
+// the same rows at the same places; a copy between them that turns the
+// picture over is then, for a software renderer, one copy of memory instead
+// of a pass over every pixel. Turned over on keeping and again on putting
+// back, the picture comes back as it was on any renderer.
 void copyPicture(GLuint from, GLuint to, int width, int height) {
-    glPushAttrib(GL_SCISSOR_BIT);
+    glPushAttrib(GL_SCISSOR_BIT | GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPopAttrib();
+}
+
+// The bits per channel of the bound texture's first level.
+bool textureHolds(int bits, int alphaBits) {
+    GLint r = 0, g = 0, b = 0, a = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &r);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &g);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_BLUE_SIZE, &b);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &a);
+    return r == bits && g == bits && b == bits && a == alphaBits;
+}
+
+// Gives the bound texture storage for the picture. For 8 bits per channel
+// the format is left to the renderer (unsized RGBA) with the pixels described
+// as blue, green, red, alpha bytes: Mesa then stores them in the very layout
+// of a window's buffer, which lets it put them back as a copy of memory; a
+// sized RGBA8 gets red first, which a copy must convert. Should the renderer
+// choose fewer bits, the sized format that keeps every bit is used instead.
+void allocatePicture(unsigned format, int width, int height) {
+    if (format == GL_RGBA8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        if (textureHolds(8, 8)) return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, nullptr);
 }
 
 }  // namespace
@@ -98,10 +130,7 @@ void keepBackdrop(const BackdropKey& key) {
         glPushAttrib(GL_TEXTURE_BIT);
         if (!kept.texture) glGenTextures(1, &kept.texture);
         glBindTexture(GL_TEXTURE_2D, kept.texture);
-        // Given as blue, green, red, alpha bytes, the layout window buffers
-        // have, so that putting the picture back is a plain copy of memory.
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(key.format), key.width, key.height, 0,
-                     GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        allocatePicture(key.format, key.width, key.height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glPopAttrib();

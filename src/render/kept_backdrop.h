@@ -1,9 +1,9 @@
 // The part of a frame that stays the same while the scene, the window and
 // the projection do: the black clear, the background and the sun. A frame
 // draws it the straightforward way once, keeps a copy of the window's pixels
-// in a texture, and in later frames puts the copy back as one opaque,
-// unfiltered quad with one texel per pixel: the same pixels, at a fraction of
-// what re-sampling and blending the pictures costs on a software renderer.
+// in a texture, and in later frames puts the copy back with one framebuffer
+// copy, pixel for pixel: the same pixels, at a fraction of what re-sampling
+// and blending the pictures costs on a software renderer.
 #pragma once
 
 // Everything the backdrop's pixels depend on besides the scene's own

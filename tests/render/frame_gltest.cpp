@@ -80,8 +80,12 @@ protected:
 
     // The frame routine at a frame count, then the frame drawn anew from the
     // same flakes and count; the number of pixels in which they differ.
+    // Before the frame routine the drawable is filled with magenta, which no
+    // frame has, so that a pixel the routine leaves unwritten shows.
     int differingPixels(int count) {
         frameCounter = count;
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
         renderFrame();
         capture();
         const std::vector<unsigned char> routine = frame_;
