@@ -16,6 +16,7 @@
 #include "render/texture.h"
 #include "render/tga_reader.h"
 #include "support/temp_dir.h"
+#include "support/test_host.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 
-#include <utility>
+#include "platform/host.h"
 
 namespace platform {
 namespace {
@@ -20,20 +20,11 @@ int64_t processStart() {
 }
 [[maybe_unused]] const int64_t g_touchStart = processStart();
 
-MillisSource& millisSource() {
-    static MillisSource source;
-    return source;
-}
-
-LocalDateSource& dateSource() {
-    static LocalDateSource source;
-    return source;
-}
-
 }  // namespace
 
-int32_t clockMillis() {
-    if (millisSource()) return millisSource()();
+int32_t clockMillis() { return host().clockMillis(); }
+
+int32_t SystemHost::clockMillis() {
     const int64_t elapsed = (monotonicNanos() - processStart()) / 1000000;
     // Wrap modulo 2^32 like a 32-bit millisecond counter.
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(elapsed)));
@@ -54,12 +45,11 @@ int32_t millisUntilPassed(int32_t since, int32_t now, int32_t periodMs) {
     return static_cast<int32_t>(static_cast<uint32_t>(periodMs) - millisElapsed(since, now));
 }
 
-void setMillisSource(MillisSource source) { millisSource() = std::move(source); }
-
 std::time_t calendarTime() { return std::time(nullptr); }
 
-bool localDate(int* day, int* month) {
-    if (dateSource()) return dateSource()(day, month);
+bool localDate(int* day, int* month) { return host().localDate(day, month); }
+
+bool SystemHost::localDate(int* day, int* month) {
     std::time_t now = calendarTime();
     std::tm local;
     if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return false;
@@ -67,7 +57,5 @@ bool localDate(int* day, int* month) {
     *month = local.tm_mon + 1;
     return true;
 }
-
-void setLocalDateSource(LocalDateSource source) { dateSource() = std::move(source); }
 
 }  // namespace platform

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <ctime>
-#include <functional>
 
 namespace platform {
 
-// Milliseconds since the process started (monotonic, never processor time).
+// Milliseconds since the process started (monotonic, never processor time;
+// the host's clock, see platform/host.h).
 // The count wraps around after about 24.8 days; compare two readings only
 // with the functions below, never by their order or a signed difference.
 int32_t clockMillis();
@@ -28,22 +28,11 @@ bool millisPassed(int32_t since, int32_t now, int32_t periodMs);
 // since; 0 once they have.
 int32_t millisUntilPassed(int32_t since, int32_t now, int32_t periodMs);
 
-// Replaces the source of clockMillis (the timers and watchers are tested
-// across the wrap of the counter with it). An empty function restores the
-// monotonic clock.
-using MillisSource = std::function<int32_t()>;
-void setMillisSource(MillisSource source);
-
 // Seconds since the epoch.
 std::time_t calendarTime();
 
-// Today's day of the month (1..31) and month (1..12) in local time; false
-// when the conversion fails.
+// Today's day of the month (1..31) and month (1..12) in local time (the
+// host's date); false when the conversion fails.
 bool localDate(int* day, int* month);
-
-// Replaces the source of localDate (the version-check prompt is tested on
-// chosen days with it). An empty function restores the system's date.
-using LocalDateSource = std::function<bool(int* day, int* month)>;
-void setLocalDateSource(LocalDateSource source);
 
 }  // namespace platform

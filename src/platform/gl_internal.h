@@ -1,5 +1,5 @@
 // Inside the GL surface layer: what a backend provides for the pixel format,
-// context and presenting calls, which the shared code checks and records.
+// context and presenting calls, which the shared code checks.
 #pragma once
 
 #include <vector>
@@ -14,6 +14,10 @@ public:
     virtual ~GlSurfaces() = default;
     // The formats a device context of this window offers, numbered from 1.
     virtual const std::vector<PIXELFORMATDESCRIPTOR>& formatsFor(HWND window) = 0;
+    // The number of the format that best fits request, 0 for none.
+    virtual int choose(HWND window, const PIXELFORMATDESCRIPTOR& request) {
+        return bestPixelFormat(formatsFor(window), request);
+    }
     // format is a valid number of formatsFor(window); set once per window.
     virtual bool setFormat(HWND window, int format) = 0;
     // The window has a format; the context is made for it.
@@ -25,7 +29,6 @@ public:
     virtual void forget(HWND window) = 0;
 };
 
-GlSurfaces* makeInMemorySurfaces();
 GlSurfaces* makeX11Surfaces();
 
 }  // namespace detail

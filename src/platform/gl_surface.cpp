@@ -16,22 +16,16 @@ std::map<HWND, int>& formatsSet() {
     return f;
 }
 
-FakeGlLog& log() {
-    static FakeGlLog l;
-    return l;
-}
-
+// The surfaces of the window backend in force.
 detail::GlSurfaces& surfaces() {
     static std::unique_ptr<detail::GlSurfaces> s;
-    static WindowBackend made = WindowBackend::X11;
-    if (!s || made != windowBackend()) {
-        made = windowBackend();
-        s.reset(made == WindowBackend::X11 ? detail::makeX11Surfaces() : detail::makeInMemorySurfaces());
+    static const detail::NativeBackend* made = nullptr;
+    if (!s || made != detail::nativeBackend()) {
+        made = detail::nativeBackend();
+        s.reset(made ? made->makeSurfaces() : detail::makeX11Surfaces());
     }
     return *s;
 }
-
-bool recording() { return windowBackend() == WindowBackend::InMemory; }
 
 HWND windowOf(HDC dc) {
     HWND window = WindowFromDC(dc);
@@ -40,23 +34,15 @@ HWND windowOf(HDC dc) {
 
 }  // namespace
 
-const FakeGlLog& fakeGlLog() { return log(); }
-void clearFakeGlLog() { log() = FakeGlLog{}; }
-
 namespace detail {
 
 void resetSurfaces() {
     for (auto& entry : formatsSet()) surfaces().forget(entry.first);
     formatsSet().clear();
-    clearFakeGlLog();
 }
 
 void forgetSurface(HWND window) {
     if (formatsSet().erase(window)) surfaces().forget(window);
-    if (log().currentDC == reinterpret_cast<HDC>(window)) {
-        log().currentDC = nullptr;
-        log().current = nullptr;
-    }
 }
 
 }  // namespace detail
@@ -70,10 +56,8 @@ HWND WindowFromDC(HDC dc) { return reinterpret_cast<HWND>(dc); }
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* request) {
     HWND window = windowOf(dc);
-    if (!request) return 0;
-    if (platform::recording()) platform::log().chooseRequests.push_back(*request);
-    if (!window) return 0;
-    return platform::bestPixelFormat(platform::surfaces().formatsFor(window), *request);
+    if (!request || !window) return 0;
+    return platform::surfaces().choose(window, *request);
 }
 
 int DescribePixelFormat(HDC dc, int format, UINT size, PIXELFORMATDESCRIPTOR* out) {
@@ -87,7 +71,6 @@ int DescribePixelFormat(HDC dc, int format, UINT size, PIXELFORMATDESCRIPTOR* ou
 
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
     HWND window = windowOf(dc);
-    if (platform::recording()) platform::log().setFormats.push_back(format);
     if (!window) return FALSE;
     auto& set = platform::formatsSet();
     auto it = set.find(window);
@@ -108,32 +91,21 @@ int GetPixelFormat(HDC dc) {
 HGLRC wglCreateContext(HDC dc) {
     HWND window = windowOf(dc);
     if (!window || !GetPixelFormat(dc)) return nullptr;
-    HGLRC context = platform::surfaces().createContext(window);
-    if (context && platform::recording()) ++platform::log().contextsCreated;
-    return context;
+    return platform::surfaces().createContext(window);
 }
 
 BOOL wglMakeCurrent(HDC dc, HGLRC context) {
     if (!context) {
         platform::surfaces().makeCurrent(nullptr, nullptr);
-        platform::log().current = nullptr;
-        platform::log().currentDC = nullptr;
         return TRUE;
     }
     HWND window = windowOf(dc);
     if (!window || !GetPixelFormat(dc)) return FALSE;
-    if (!platform::surfaces().makeCurrent(window, context)) return FALSE;
-    if (platform::recording()) {
-        platform::log().current = context;
-        platform::log().currentDC = dc;
-    }
-    return TRUE;
+    return platform::surfaces().makeCurrent(window, context) ? TRUE : FALSE;
 }
 
 BOOL SwapBuffers(HDC dc) {
     HWND window = windowOf(dc);
     if (!window || !GetPixelFormat(dc)) return FALSE;
-    if (!platform::surfaces().swap(window)) return FALSE;
-    if (platform::recording()) ++platform::log().swaps;
-    return TRUE;
+    return platform::surfaces().swap(window) ? TRUE : FALSE;
 }

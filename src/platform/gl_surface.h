@@ -67,19 +67,4 @@ int bestPixelFormat(const std::vector<PIXELFORMATDESCRIPTOR>& formats,
 // A window-drawable, OpenGL, double-buffered RGBA format description.
 PIXELFORMATDESCRIPTOR makePixelFormat(BYTE colorBits, BYTE depthBits, BYTE accumBits, bool generic);
 
-// In-memory backend: the formats the device offers, numbered from 1 in this
-// order (by default one accelerated format with 32 colour, 24 depth and 64
-// accumulation bits), and what was asked of it.
-void setFakePixelFormats(const std::vector<PIXELFORMATDESCRIPTOR>& formats);
-struct FakeGlLog {
-    std::vector<PIXELFORMATDESCRIPTOR> chooseRequests;  // every ChoosePixelFormat
-    std::vector<int> setFormats;                        // every SetPixelFormat
-    int contextsCreated = 0;
-    HGLRC current = nullptr;
-    HDC currentDC = nullptr;
-    int swaps = 0;
-};
-const FakeGlLog& fakeGlLog();
-void clearFakeGlLog();
-
 }  // namespace platform

@@ -3,23 +3,21 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <string>
 
-namespace {
-std::string& libraryFolder() {
-    static std::string folder;
-    return folder;
-}
-}  // namespace
+#include "platform/host.h"
 
 namespace platform {
-void setLibraryFolder(const std::string& folder) { libraryFolder() = folder; }
+// This machine has no folder of its own to search before the loader's.
+std::string SystemHost::libraryFolder() { return std::string(); }
 }  // namespace platform
 
 HMODULE LoadLibraryA(const char* name) {
     if (!name || !*name) return nullptr;
     void* handle = nullptr;
-    if (!std::strchr(name, '/') && !libraryFolder().empty()) {
-        std::string inFolder = libraryFolder() + "/" + name;
+    const std::string folder = std::strchr(name, '/') ? std::string() : platform::host().libraryFolder();
+    if (!folder.empty()) {
+        std::string inFolder = folder + "/" + name;
         handle = dlopen(inFolder.c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     if (!handle) handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);

@@ -6,16 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host.h"
 #include "platform/visible_text.h"
 
 namespace platform {
 namespace {
 
 MessageBoxBackend g_forced = MessageBoxBackend::Automatic;
-MessageBoxHook& hook() {
-    static MessageBoxHook h;
-    return h;
-}
 
 bool displayAvailable() {
     static int known = -1;
@@ -58,8 +55,6 @@ const char* answerName(int answer) {
 
 void setMessageBoxBackend(MessageBoxBackend backend) { g_forced = backend; }
 
-void setMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
-
 int nonInteractiveAnswer(UINT type) {
     switch (type & MB_TYPEMASK) {
         case MB_YESNO: return IDNO;
@@ -89,9 +84,11 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
         std::fprintf(stderr, "flurrydale: MessageBoxA: unsupported type 0x%x\n", type);
         return 0;
     }
-    if (hook()) return hook()(MessageBoxCall{owner, text ? text : "", caption ? caption : "", type});
-    if (chosenBackend() == MessageBoxBackend::Interactive)
-        return showInteractiveMessageBox(owner, text ? text : "", caption ? caption : "", type);
+    return host().messageBox(owner, text ? text : "", caption ? caption : "", type);
+}
+
+int platform::SystemHost::messageBox(HWND owner, const char* text, const char* caption, UINT type) {
+    if (chosenBackend() == MessageBoxBackend::Interactive) return showInteractiveMessageBox(owner, text, caption, type);
     int answer = nonInteractiveAnswer(type);
     std::string line = describeMessageBox(text, caption, type, answer);
     std::fprintf(stderr, "%s\n", line.c_str());

@@ -2,10 +2,10 @@
 // that the backend can be chosen once for the whole process: an FLTK window
 // on a desktop, one line on standard error where no display can be opened (or
 // FLURRYDALE_MESSAGEBOX=stderr asks for it, or a locked screen must stay
-// untouched), and a hook through which tests record boxes and script answers.
+// untouched). The host answers every box (platform/host.h); this machine's
+// shows it with the backend chosen here.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/win_types.h"
@@ -22,18 +22,6 @@ enum class MessageBoxBackend { Automatic, Interactive, Stderr };
 // Forces a backend for the rest of the process (Automatic restores the
 // choice by environment and display).
 void setMessageBoxBackend(MessageBoxBackend backend);
-
-struct MessageBoxCall {
-    HWND owner;
-    std::string text;
-    std::string caption;
-    UINT type;
-};
-
-// While a hook is set, every box is handed to it instead of being shown, and
-// its result is the answer. An empty function removes the hook.
-using MessageBoxHook = std::function<int(const MessageBoxCall&)>;
-void setMessageBoxHook(MessageBoxHook hook);
 
 // The line the non-interactive backend writes (without the line end), and the
 // answer it gives: OK, No or Cancel.

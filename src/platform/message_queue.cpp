@@ -127,7 +127,7 @@ void waitForMessages(int timeoutMs) {
 }
 
 void pumpX11Events() {
-    if (windowBackend() != WindowBackend::X11) return;
+    if (detail::nativeBackend()) return;
     // Bounded, so that a handler that posts on every message cannot keep
     // the caller's own loop from running.
     MSG msg;
@@ -138,7 +138,7 @@ void pumpX11Events() {
 }
 
 int x11ConnectionFd() {
-    if (windowBackend() != WindowBackend::X11) return -1;
+    if (detail::nativeBackend()) return -1;
     return detail::native().connectionFd();
 }
 

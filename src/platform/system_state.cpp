@@ -2,14 +2,15 @@
 
 #include <cstring>
 
+#include "platform/host.h"
+
 namespace {
 bool g_screenSaverRunning = false;
-DWORD g_platformId = VER_PLATFORM_WIN32_NT;
 }  // namespace
 
 namespace platform {
 bool screenSaverRunning() { return g_screenSaverRunning; }
-void setReportedPlatformId(DWORD platformId) { g_platformId = platformId; }
+DWORD SystemHost::platformId() { return VER_PLATFORM_WIN32_NT; }
 }  // namespace platform
 
 BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* pvParam, UINT /*winIni*/) {
@@ -24,7 +25,7 @@ BOOL GetVersionExA(OSVERSIONINFOA* info) {
     info->dwMajorVersion = 10;
     info->dwMinorVersion = 0;
     info->dwBuildNumber = 0;
-    info->dwPlatformId = g_platformId;
+    info->dwPlatformId = platform::host().platformId();
     std::memset(info->szCSDVersion, 0, sizeof info->szCSDVersion);
     return TRUE;
 }

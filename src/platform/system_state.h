@@ -17,7 +17,7 @@ struct OSVERSIONINFOA {
 // actions answer FALSE and change nothing.
 BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* pvParam, UINT winIni);
 
-// Reports an NT-based platform. The record's size field must be 148
+// Reports the host's platform (this machine's: NT-based). The record's size field must be 148
 // (sizeof(OSVERSIONINFOA)); otherwise the call fails and fills nothing.
 BOOL GetVersionExA(OSVERSIONINFOA* info);
 
@@ -25,10 +25,5 @@ namespace platform {
 
 // The flag as the layer keeps it (visible to tests).
 bool screenSaverRunning();
-
-// The platform identifier GetVersionExA reports (VER_PLATFORM_WIN32_NT
-// unless changed); tests choose another one to reach the code paths of
-// systems with password providers.
-void setReportedPlatformId(DWORD platformId);
 
 }  // namespace platform

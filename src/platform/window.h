@@ -1,6 +1,5 @@
-// Windows and their message queue. Two backends: X11 (the default) and an
-// in-memory one for tests, in which windows are plain records, nothing is
-// drawn and input is injected by the test. Handles of X11 windows carry the
+// Windows and their message queue, over a native backend: X11 unless
+// another is installed (window_internal.h). Handles of X11 windows carry the
 // X window id, so a foreign window named by its id is usable as it stands.
 #pragma once
 
@@ -105,11 +104,6 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 
 namespace platform {
 
-enum class WindowBackend { X11, InMemory };
-// Chosen before the first window is made; X11 unless a test says otherwise.
-void setWindowBackend(WindowBackend backend);
-WindowBackend windowBackend();
-
 // Blocks until a message is queued, the X connection has input, termination
 // was requested, or timeoutMs has passed. Loops call it between frames so
 // that the processor is free while nothing is due.
@@ -128,32 +122,13 @@ bool terminationRequested();
 // Fl::add_fd and calls this from its own loop.
 void pumpX11Events();
 // The X connection's file descriptor (opened on first use); -1 without a
-// display or with the in-memory backend.
+// display or with another backend.
 int x11ConnectionFd();
 // Milliseconds until the next of our timers is due (0 when one is due now),
 // -1 when there is none. For loops that wait on something else.
 int millisUntilNextTimer();
 
-// In-memory backend: the screen size it reports, and input injection.
-void setInMemoryScreenSize(int width, int height);
-// Queues an input message (key, button, mouse move...) as if the user had
-// produced it on the window; mouse moves replace a mouse move still queued.
-void injectInMemoryInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// The monitor going to low power (lowPower) or off, as the X11 backend
-// reports it from DPMS: a posted WM_SYSCOMMAND/SC_MONITORPOWER, lParam 1 or 2.
-void injectInMemoryMonitorPower(bool off);
-// The monitor on again after low power, as the X11 backend reports it: our
-// visible windows are asked to paint.
-void injectInMemoryMonitorOn();
-// A window of another program: exists and is visible until told otherwise.
-HWND createInMemoryForeignWindow(int width, int height);
-void setInMemoryForeignVisible(HWND window, bool visible);
-// The foreign window vanishes, and with it the children we made in it.
-void destroyInMemoryForeignWindow(HWND window);
 // Whether the cursor is hidden on our windows (ShowCursor count below 0).
 bool cursorHidden();
-// Forgets every window, class, timer and queued message and resets the
-// cursor count (in-memory backend; for test isolation).
-void resetInMemoryWindows();
 
 }  // namespace platform

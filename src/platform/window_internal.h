@@ -1,4 +1,4 @@
-// Inside the window layer: the window records both backends share, the
+// Inside the window layer: the window records all backends share, the
 // message queue's entry points for backends, and the interface through which
 // the shared code asks a backend to make, move and watch native windows.
 #pragma once
@@ -71,12 +71,24 @@ public:
     virtual int connectionFd() = 0;
 };
 
+class GlSurfaces;  // gl_internal.h
+
+// A native backend: what makes the native side of windows and of their GL
+// surfaces. The X11 one serves unless another is installed.
+struct NativeBackend {
+    NativeWindows* (*makeWindows)();
+    GlSurfaces* (*makeSurfaces)();
+};
+// Installs backend (null: X11) for what is made from now on; chosen before
+// the first window is made. Installing the one in force changes nothing.
+void useNativeBackend(const NativeBackend* backend);
+// The installed backend; null while X11 serves.
+const NativeBackend* nativeBackend();
+
 NativeWindows& native();
-NativeWindows* makeInMemoryWindows();
 NativeWindows* makeX11Windows();
 
 bool lookUpClass(const char* name, WNDPROC* proc, UINT* style);
-void resetTable();
 
 // Records of our live windows (including ones being destroyed).
 WindowRecord* findWindow(HWND window);
@@ -139,7 +151,6 @@ void queueMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
 bool queueHasMessages();
 void purgeMessages(HWND window);
 void killTimersOf(HWND window);
-void resetQueue();
 
 // The read end of the termination pipe, -1 before installation.
 int terminationWakeFd();
@@ -151,7 +162,10 @@ int32_t nowMillis();
 bool cursorHiddenNow();
 void resetCursorCount();
 
-// Resets the gl surface state that belongs to windows (in-memory backend).
+// Forget every window, class, timer, queued message, set pixel format and
+// the cursor count: a fresh start on the backend in force.
+void resetTable();
+void resetQueue();
 void resetSurfaces();
 // Called when our window is destroyed, so its surface state goes too.
 void forgetSurface(HWND window);

@@ -15,7 +15,7 @@ struct ClassRecord {
     WNDPROC proc;
 };
 
-WindowBackend g_backend = WindowBackend::X11;
+const detail::NativeBackend* g_backend = nullptr;
 std::unique_ptr<detail::NativeWindows> g_native;
 
 std::map<std::string, ClassRecord>& classes() {
@@ -37,22 +37,20 @@ int g_cursorCount = 0;
 
 }  // namespace
 
-void setWindowBackend(WindowBackend backend) {
+bool cursorHidden() { return g_cursorCount < 0; }
+
+namespace detail {
+
+void useNativeBackend(const NativeBackend* backend) {
     if (backend == g_backend && g_native) return;
     g_backend = backend;
     g_native.reset();
 }
 
-WindowBackend windowBackend() { return g_backend; }
-
-bool cursorHidden() { return g_cursorCount < 0; }
-
-namespace detail {
+const NativeBackend* nativeBackend() { return g_backend; }
 
 NativeWindows& native() {
-    if (!g_native) {
-        g_native.reset(g_backend == WindowBackend::X11 ? makeX11Windows() : makeInMemoryWindows());
-    }
+    if (!g_native) g_native.reset(g_backend ? g_backend->makeWindows() : makeX11Windows());
     return *g_native;
 }
 

@@ -14,6 +14,7 @@
 #include "resources/bitmaps.h"
 #include "scene/scene_change.h"
 #include "shell/web_links.h"
+#include "support/test_host.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "config_ui/message_pump.h"
 #include "platform/window.h"
+#include "support/memory_windows.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/system_state.h"
+#include "support/test_host.h"
 
 TEST(Clock, CountsWallMillisecondsNotProcessorTime) {
     const int32_t before = platform::clockMillis();

@@ -9,6 +9,7 @@
 
 #include "platform/gl_surface.h"
 #include "platform/window.h"
+#include "support/memory_windows.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
+#include "support/memory_windows.h"
+#include "support/test_host.h"
 
 namespace {
 

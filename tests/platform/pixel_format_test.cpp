@@ -6,6 +6,7 @@
 
 #include "platform/gl_surface.h"
 #include "platform/window.h"
+#include "support/memory_windows.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(FakeSurfaces, FormatsAreDescribedChosenAndSetOnce) {
     const platform::FakeGlLog& log = platform::fakeGlLog();
     ASSERT_EQ(log.chooseRequests.size(), 1u);
     EXPECT_EQ(log.chooseRequests[0].cAccumBits, 64);
-    EXPECT_EQ(log.setFormats, (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_EQ(log.setFormats, (std::vector<int>{1}));  // only the valid first one reaches the device
 }
 
 TEST_F(FakeSurfaces, ContextsBindAndSwapOnlyWithAFormat) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "support/memory_windows.h"
 
 namespace {
 

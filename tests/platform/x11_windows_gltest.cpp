@@ -17,6 +17,8 @@
 
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "support/memory_windows.h"
+#include "support/test_host.h"
 
 namespace {
 

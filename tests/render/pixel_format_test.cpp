@@ -5,6 +5,7 @@
 #include "platform/gl_surface.h"
 #include "platform/window.h"
 #include "render/surface.h"
+#include "support/memory_windows.h"
 #include "support/message_box_recorder.h"
 
 namespace {
@@ -63,8 +64,7 @@ TEST_P(PixelFormatTest, ChoosesSetsAndReports) {
         EXPECT_EQ(r.cStencilBits, 0);
     }
     EXPECT_EQ(requested, c.accumRequests);
-    ASSERT_FALSE(log.setFormats.empty());
-    EXPECT_EQ(log.setFormats.back(), c.formatSet);
+    EXPECT_EQ(GetPixelFormat(renderDC), c.formatSet);
     EXPECT_EQ(accumBufferUsable, c.accumUsable);
     EXPECT_EQ(boxes.summary(), c.boxes);
 }

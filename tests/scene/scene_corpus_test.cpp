@@ -11,6 +11,7 @@
 #include "scene/scene.h"
 #include "support/data_dir_test.h"
 #include "support/fuzz_corpus.h"
+#include "support/test_host.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/system_state.h"
 #include "platform/window.h"
 #include "recording_app.h"
+#include "support/memory_windows.h"
 
 using Log = std::vector<std::string>;
 

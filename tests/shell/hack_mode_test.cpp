@@ -12,7 +12,9 @@
 #include "recording_app.h"
 #include "settings/options.h"
 #include "shell/hack_mode.h"
+#include "support/memory_windows.h"
 #include "support/scoped_env.h"
+#include "support/test_host.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "platform/system_state.h"
 #include "platform/window.h"
 #include "recording_app.h"
+#include "support/memory_windows.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
+#include "support/test_host.h"
 
 namespace {
 

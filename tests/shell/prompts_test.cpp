@@ -12,8 +12,10 @@
 #include "shell/data_dir.h"
 #include "shell/prompts.h"
 #include "shell/web_links.h"
+#include "support/memory_windows.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
+#include "support/test_host.h"
 
 namespace {
 

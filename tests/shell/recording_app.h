@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "shell/frame_pacing.h"
 #include "shell/screensaver_app.h"
+#include "support/memory_windows.h"
 
 class RecordingApp : public CScreensaverApp {
 public:

@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "recording_app.h"
 #include "shell/frame_pacing.h"
+#include "support/memory_windows.h"
 
 using Log = std::vector<std::string>;
 

@@ -11,9 +11,11 @@
 #include "shell/data_dir.h"
 #include "shell/saver_window.h"
 #include "shell/test_screensaver.h"
+#include "support/memory_windows.h"
 #include "support/message_box_recorder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/test_host.h"
 
 namespace {
 

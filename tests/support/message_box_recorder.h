@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "support/test_host.h"
 
 class MessageBoxRecorder {
 public:

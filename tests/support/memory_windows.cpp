@@ -5,7 +5,9 @@
 
 #include <map>
 
+#include "platform/gl_internal.h"
 #include "platform/window_internal.h"
+#include "support/memory_windows.h"
 
 namespace platform {
 namespace {
@@ -95,6 +97,18 @@ private:
     uintptr_t next_ = 0x10000;
 };
 
+detail::NativeWindows* makeWindows() { return new InMemoryWindows; }
+
+}  // namespace
+
+namespace detail {
+GlSurfaces* makeInMemorySurfaces();  // memory_surfaces.cpp
+}  // namespace detail
+
+namespace {
+
+const detail::NativeBackend kInMemory{makeWindows, detail::makeInMemorySurfaces};
+
 InMemoryWindows* memory() {
     if (windowBackend() != WindowBackend::InMemory) return nullptr;
     return dynamic_cast<InMemoryWindows*>(&detail::native());
@@ -102,9 +116,13 @@ InMemoryWindows* memory() {
 
 }  // namespace
 
-namespace detail {
-NativeWindows* makeInMemoryWindows() { return new InMemoryWindows; }
-}  // namespace detail
+void setWindowBackend(WindowBackend backend) {
+    detail::useNativeBackend(backend == WindowBackend::InMemory ? &kInMemory : nullptr);
+}
+
+WindowBackend windowBackend() {
+    return detail::nativeBackend() == &kInMemory ? WindowBackend::InMemory : WindowBackend::X11;
+}
 
 void setInMemoryScreenSize(int width, int height) {
     g_screenWidth = width;
@@ -158,6 +176,7 @@ void resetInMemoryWindows() {
     detail::resetTable();
     detail::resetQueue();
     detail::resetSurfaces();
+    clearFakeGlLog();
 }
 
 }  // namespace platform
