@@ -27,6 +27,9 @@ std::vector<Timer>& timers() {
     return t;
 }
 uintptr_t g_nextThreadTimerId = 0x7000;
+// True while the last queued message is an entering position, which later
+// moves must not replace.
+bool g_lastIsEntry = false;
 
 bool isSameOrDescendant(HWND window, HWND ancestor) {
     for (int depth = 0; window && depth < 64; ++depth) {
@@ -62,6 +65,7 @@ int32_t nowMillis() { return clockMillis(); }
 
 void queueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     queue().push_back(makeMsg(window, message, wParam, lParam));
+    g_lastIsEntry = false;
 }
 
 void queueCoalesced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -76,7 +80,7 @@ void queueCoalesced(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void queueMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
-    if (!queue().empty()) {
+    if (!queue().empty() && !g_lastIsEntry) {
         MSG& last = queue().back();
         if (last.hwnd == window && last.message == WM_MOUSEMOVE) {
             last.wParam = wParam;
@@ -85,6 +89,11 @@ void queueMouseMove(HWND window, WPARAM wParam, LPARAM lParam) {
         }
     }
     queueMessage(window, WM_MOUSEMOVE, wParam, lParam);
+}
+
+void queuePointerEntered(HWND window, WPARAM wParam, LPARAM lParam) {
+    queueMessage(window, WM_MOUSEMOVE, wParam, lParam);
+    g_lastIsEntry = true;
 }
 
 bool queueHasMessages() { return !queue().empty(); }

@@ -146,8 +146,15 @@ private:
 void queueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Replaces a queued message of the same kind and window, or queues it.
 void queueCoalesced(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// A mouse move replaces one that is still the last message queued.
+// A mouse move replaces one that is still the last message queued, unless
+// that one is the position where the pointer entered the window: that
+// position is a window's first sight of the pointer (the saver measures
+// moves from it), so a busy process that reads its queue late must still
+// see it.
 void queueMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+// The position at which the pointer entered (or a window appeared under it);
+// never replaced by a later move.
+void queuePointerEntered(HWND window, WPARAM wParam, LPARAM lParam);
 bool queueHasMessages();
 void purgeMessages(HWND window);
 void killTimersOf(HWND window);

@@ -99,8 +99,8 @@ void X11Windows::handle(XEvent& event) {
             // The pointer is over the window now, as the desktop system
             // reports with a move when a window appears under it.
             if (isOurs(w) && event.xcrossing.mode == NotifyNormal) {
-                detail::queueMouseMove(window, mouseKeys(event.xcrossing.state),
-                                       MAKELPARAM(event.xcrossing.x, event.xcrossing.y));
+                detail::queuePointerEntered(window, mouseKeys(event.xcrossing.state),
+                                            MAKELPARAM(event.xcrossing.x, event.xcrossing.y));
             }
             return;
         case Expose:

@@ -112,6 +112,20 @@ TEST_F(Queue, InjectedMouseMovesCoalesceOnlyWhileLast) {
     EXPECT_EQ(GET_Y_LPARAM(got[2].second), 4);
 }
 
+// The position where the pointer entered is the saver's first sight of it
+// (moves are measured from there): a process that reads its queue late must
+// still get it, not only the move that followed.
+TEST_F(Queue, TheEnteringPositionIsNeverReplacedByALaterMove) {
+    platform::detail::queueMouseMove(top, 0, MAKELPARAM(7, 7));
+    platform::detail::queuePointerEntered(top, 0, MAKELPARAM(500, 500));
+    platform::injectInMemoryInput(top, WM_MOUSEMOVE, 0, MAKELPARAM(520, 500));
+    platform::injectInMemoryInput(top, WM_MOUSEMOVE, 0, MAKELPARAM(551, 500));
+    std::vector<LPARAM> got;
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) got.push_back(m.lParam);
+    EXPECT_EQ(got, (std::vector<LPARAM>{MAKELPARAM(7, 7), MAKELPARAM(500, 500), MAKELPARAM(551, 500)}));
+}
+
 TEST_F(Queue, MonitorOnAgainAsksOurVisibleWindowsToPaint) {
     ShowWindow(top, SW_SHOW);
     ShowWindow(child, SW_SHOW);
