@@ -24,6 +24,7 @@
 
 #include "catalogue/current_scenario.h"
 #include "catalogue/scenario.h"
+#include "data/data_dir.h"
 #include "platform/gl_surface.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
@@ -36,7 +37,6 @@
 #include "scene/scene.h"
 #include "scene/scene_change.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 
 #include <jpeglib.h>
 
+#include "data/data_dir.h"
 #include "platform/gl_surface.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
@@ -36,7 +37,6 @@
 #include "scene/current_scene.h"
 #include "scene/scene.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 
 namespace {
 

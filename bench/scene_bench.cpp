@@ -10,13 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "data/data_dir.h"
 #include "platform/gl_offscreen.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "render/picture_files.h"
 #include "scene/scene.h"
 #include "scene/snowflake.h"
-#include "shell/data_dir.h"
 
 namespace {
 

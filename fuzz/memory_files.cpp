@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "data/data_dir.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "shell/data_dir.h"
 
 // The data directory every XML target works in.
 std::string DataDir = "/fuzz/data/";

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "catalogue/xml_file.h"
+#include "data/data_dir.h"
+#include "data/int_text.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "settings/int_text.h"
-#include "shell/data_dir.h"
 
 namespace {
 

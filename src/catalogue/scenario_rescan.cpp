@@ -7,10 +7,10 @@
 
 #include "catalogue/scenario.h"
 #include "catalogue/xml_file.h"
+#include "data/data_dir.h"
 #include "platform/files.h"
 #include "platform/find_file.h"
 #include "platform/visible_text.h"
-#include "shell/data_dir.h"
 
 bool Scenario::hasSceneFile(const char* folderPath) {
     const std::string path = std::string(folderPath) + "/scene.xml";

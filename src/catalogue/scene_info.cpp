@@ -2,7 +2,7 @@
 
 #include "catalogue/scenario.h"
 #include "catalogue/xml_file.h"
-#include "shell/data_dir.h"
+#include "data/data_dir.h"
 
 void Scenario::readSceneInfo(const char* folderName, SceneInfo& info) {
     info = SceneInfo();

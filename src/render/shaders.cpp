@@ -2,8 +2,8 @@
 
 #include "render/shaders.h"
 
+#include "data/data_dir.h"
 #include "platform/files.h"
-#include "shell/data_dir.h"
 
 unsigned int rippleProgram = 0;
 static_assert(sizeof(GLuint) == sizeof(unsigned int), "a GL name is an unsigned int");

@@ -8,13 +8,13 @@
 
 #include "catalogue/current_scenario.h"
 #include "catalogue/scenario.h"
+#include "data/data_dir.h"
 #include "platform/clock.h"
 #include "platform/gl_surface.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "render/shaders.h"
 #include "scene/current_scene.h"
-#include "shell/data_dir.h"
 
 HDC renderDC = nullptr;
 bool accumBufferUsable = true;

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "catalogue/xml_file.h"
+#include "data/data_dir.h"
 #include "render/sprite.h"
 #include "render/texture.h"
 #include "scene/fade.h"
 #include "scene/snowflake.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "data/data_dir.h"
+#include "data/int_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "settings/int_text.h"
 #include "settings/run_overrides.h"
-#include "shell/data_dir.h"
 
 // Constant-initialised (the record has only constant member initialisers),
 // so it holds its initial values before any static constructor runs.

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "data/data_dir.h"
 #include "platform/gl_surface.h"
 #include "platform/window.h"
 #include "render/frame.h"
 #include "render/surface.h"
 #include "scene/current_scene.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "shell/prompts.h"
 #include "shell/test_screensaver.h"
 

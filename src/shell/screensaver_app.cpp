@@ -1,8 +1,8 @@
 #include "shell/screensaver_app.h"
 
+#include "data/int_text.h"
 #include "platform/system_state.h"
 #include "platform/window.h"
-#include "settings/int_text.h"
 
 namespace {
 

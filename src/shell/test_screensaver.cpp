@@ -1,8 +1,8 @@
 #include "shell/test_screensaver.h"
 
 #include "config_ui/configure.h"
+#include "data/data_dir.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "shell/frame_pacing.h"
 #include "shell/saver_window.h"
 

@@ -1,7 +1,7 @@
 #include "shell/web_links.h"
 
+#include "data/data_dir.h"
 #include "platform/install_layout.h"
-#include "shell/data_dir.h"
 
 #define QUILLBROOK_SITE "https://www.quillbrook.example/"
 

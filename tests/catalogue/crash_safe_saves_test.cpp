@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "catalogue/scenario.h"
+#include "data/data_dir.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "support/message_box_recorder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"

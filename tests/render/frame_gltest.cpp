@@ -10,6 +10,7 @@
 
 #include "catalogue/current_scenario.h"
 #include "catalogue/scenario.h"
+#include "data/data_dir.h"
 #include "platform/random.h"
 #include "render/frame.h"
 #include "render/picture_files.h"
@@ -18,7 +19,6 @@
 #include "scene/scene.h"
 #include "scene/scene_change.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "support/gl_test.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"

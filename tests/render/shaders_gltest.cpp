@@ -2,7 +2,7 @@
 
 #include "render/shaders.h"
 
-#include "shell/data_dir.h"
+#include "data/data_dir.h"
 #include "support/gl_test.h"
 #include "support/temp_dir.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/data_dir.h"
 #include "platform/gl_headless.h"
 #include "render/picture_files.h"
 #include "render/snapshot.h"
 #include "scene/current_scene.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
 

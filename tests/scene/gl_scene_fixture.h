@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/data_dir.h"
 #include "render/picture_files.h"
 #include "render/sprite.h"
 #include "scene/scene.h"
 #include "scene/snowflake.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "support/gl_test.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/data_dir.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
 

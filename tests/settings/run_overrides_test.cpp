@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "data/data_dir.h"
 #include "settings/options.h"
 #include "settings/run_overrides.h"
-#include "shell/data_dir.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
 

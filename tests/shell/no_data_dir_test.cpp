@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "catalogue/scenario.h"
+#include "data/data_dir.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
 

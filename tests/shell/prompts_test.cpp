@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "data/data_dir.h"
 #include "platform/window.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "shell/prompts.h"
 #include "shell/web_links.h"
 #include "support/memory_windows.h"

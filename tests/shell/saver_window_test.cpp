@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/data_dir.h"
 #include "platform/window.h"
 #include "scene/current_scene.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "shell/saver_window.h"
 #include "shell/test_screensaver.h"
 #include "support/memory_windows.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/data_dir.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 #include "shell/test_screensaver.h"
 #include "support/message_box_recorder.h"
 #include "support/scoped_env.h"

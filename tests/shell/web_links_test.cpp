@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/data_dir.h"
+#include "data/data_dir.h"
 #include "shell/web_links.h"
 #include "support/temp_dir.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/data_dir.h"
+#include "data/data_dir.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
 

@@ -14,15 +14,15 @@
 #include <cstring>
 #include <string>
 
+#include "data/data_dir.h"
+#include "data/int_text.h"
 #include "platform/files.h"
 #include "platform/gl_headless.h"
 #include "platform/message_box.h"
 #include "render/png_file.h"
 #include "render/snapshot.h"
 #include "scene/current_scene.h"
-#include "settings/int_text.h"
 #include "settings/options.h"
-#include "shell/data_dir.h"
 
 namespace {
 

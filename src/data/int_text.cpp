@@ -1,4 +1,4 @@
-#include "settings/int_text.h"
+#include "data/int_text.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/int_text.h"
+#include "data/int_text.h"
 
 TEST(ReadDecimalInt, ReadsLikeScanfPercentD) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "shell/data_dir.h"
+#include "data/data_dir.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/data_dir.h"
+#include "data/data_dir.h"
 #include "support/message_box_recorder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
