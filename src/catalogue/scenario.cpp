@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "catalogue/xml_file.h"
 #include "data/data_dir.h"
 #include "data/int_text.h"
+#include "data/xml_file.h"
 #include "platform/files.h"
 #include "platform/random.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "catalogue/scenario.h"
-#include "catalogue/xml_file.h"
 #include "data/data_dir.h"
+#include "data/xml_file.h"
 #include "platform/files.h"
 #include "platform/find_file.h"
 #include "platform/visible_text.h"

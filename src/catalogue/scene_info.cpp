@@ -1,8 +1,8 @@
 #include <tinyxml2.h>
 
 #include "catalogue/scenario.h"
-#include "catalogue/xml_file.h"
 #include "data/data_dir.h"
+#include "data/xml_file.h"
 
 void Scenario::readSceneInfo(const char* folderName, SceneInfo& info) {
     info = SceneInfo();

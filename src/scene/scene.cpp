@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalogue/xml_file.h"
 #include "data/data_dir.h"
+#include "data/xml_file.h"
 #include "render/sprite.h"
 #include "render/texture.h"
 #include "scene/fade.h"

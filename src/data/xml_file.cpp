@@ -1,4 +1,4 @@
-#include "catalogue/xml_file.h"
+#include "data/xml_file.h"
 
 #include <tinyxml2.h>
 
