@@ -10,8 +10,8 @@
 #include "platform/window.h"
 #include "render/frame.h"
 #include "resources/resource_ids.h"
+#include "resources/web_links.h"
 #include "settings/options.h"
-#include "shell/web_links.h"
 
 using namespace res;
 using namespace dlg;

@@ -2,7 +2,7 @@
 
 #include "platform/shell_execute.h"
 #include "resources/resource_ids.h"
-#include "shell/web_links.h"
+#include "resources/web_links.h"
 
 using namespace res;
 using namespace dlg;

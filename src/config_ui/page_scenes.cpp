@@ -6,10 +6,10 @@
 #include "catalogue/scenario.h"
 #include "platform/shell_execute.h"
 #include "resources/resource_ids.h"
+#include "resources/web_links.h"
 #include "scene/current_scene.h"
 #include "scene/scene.h"
 #include "settings/options.h"
-#include "shell/web_links.h"
 
 int g_scenesPageReady = 0;
 int g_selectedScene = -1;

@@ -4,8 +4,8 @@
 #include "platform/message_box.h"
 #include "platform/shell_execute.h"
 #include "platform/window.h"
+#include "resources/web_links.h"
 #include "settings/options.h"
-#include "shell/web_links.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "resources/bitmaps.h"
+#include "resources/web_links.h"
 #include "scene/scene_change.h"
-#include "shell/web_links.h"
 #include "support/test_host.h"
 
 namespace {

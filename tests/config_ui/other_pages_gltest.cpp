@@ -1,7 +1,7 @@
 // The general settings page and the About page.
 #include "dialog_fixture.h"
 
-#include "shell/web_links.h"
+#include "resources/web_links.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "platform/fltk_handles.h"
 
+#include "resources/web_links.h"
 #include "scene/scene.h"
 #include "scene/snowflake.h"
-#include "shell/web_links.h"
 
 namespace {
 

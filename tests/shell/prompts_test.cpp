@@ -9,9 +9,9 @@
 
 #include "data/data_dir.h"
 #include "platform/window.h"
+#include "resources/web_links.h"
 #include "settings/options.h"
 #include "shell/prompts.h"
-#include "shell/web_links.h"
 #include "support/memory_windows.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "shell/web_links.h"
+#include "resources/web_links.h"
 
 #include "data/data_dir.h"
 #include "platform/install_layout.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/data_dir.h"
-#include "shell/web_links.h"
+#include "resources/web_links.h"
 #include "support/temp_dir.h"
 
 // Help opens the page installed beside the data directory when it is there,
