@@ -29,13 +29,14 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/window.h"
-#include "render/frame.h"
 #include "render/sprite.h"
 #include "render/surface.h"
 #include "render/texture.h"
+#include "saver/frame.h"
+#include "saver/rendering_start.h"
+#include "saver/scene_change.h"
 #include "scene/current_scene.h"
 #include "scene/scene.h"
-#include "scene/scene_change.h"
 #include "settings/options.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/message_box.h"
 #include "platform/shell_execute.h"
 #include "platform/window.h"
-#include "render/frame.h"
 #include "resources/resource_ids.h"
 #include "resources/web_links.h"
+#include "saver/frame.h"
 #include "settings/options.h"
 
 using namespace res;

@@ -4,11 +4,12 @@
 #include "platform/fltk_handles.h"
 #include "platform/gl_surface.h"
 #include "platform/window.h"
-#include "render/frame.h"
 #include "render/surface.h"
 #include "resources/dialog_units.h"
 #include "resources/dialogs.h"
 #include "resources/resource_ids.h"
+#include "saver/frame.h"
+#include "saver/rendering_start.h"
 #include "scene/current_scene.h"
 
 const char* const kRenderViewClass = "FlurrydalePreviewViewClass";

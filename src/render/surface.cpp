@@ -2,19 +2,10 @@
 
 #include "render/surface.h"
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 
-#include "catalogue/current_scenario.h"
-#include "catalogue/scenario.h"
-#include "data/data_dir.h"
-#include "platform/clock.h"
 #include "platform/gl_surface.h"
 #include "platform/message_box.h"
-#include "platform/random.h"
-#include "render/shaders.h"
-#include "scene/current_scene.h"
 
 HDC renderDC = nullptr;
 bool accumBufferUsable = true;
@@ -69,27 +60,6 @@ void setupPixelFormat(HWND window) {
         MessageBoxA(WindowFromDC(renderDC), "SetPixelFormat error", "Error", MB_OK | MB_ICONERROR);
 }
 
-namespace {
-
-const char kScenarioFile[] = "defaultScenario.xml";
-
-void replaceScenario(Scenario* next) {
-    delete currentScenario;
-    currentScenario = next;
-}
-
-// Rewrites the list file from the scene folders, keeping the flags the old
-// list gives, and reads the rewritten list back.
-void rebuildScenario() {
-    replaceScenario(new Scenario);
-    currentScenario->load(kScenarioFile);
-    currentScenario->rescan(DataDir.c_str());
-    replaceScenario(new Scenario);
-    currentScenario->load(kScenarioFile);
-}
-
-}  // namespace
-
 void setFixedGlState() {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
@@ -100,22 +70,4 @@ void setFixedGlState() {
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void initRendering() {
-    platform::seedRandom(static_cast<unsigned int>(platform::calendarTime()));
-    rebuildScenario();
-    const std::string first = currentScenario->choosePath();
-    replaceScene(currentScene, first.c_str());
-    setFixedGlState();
-
-    glewInit();
-    if (glewIsSupported("GL_VERSION_2_0")) {
-        std::fputs("Ready for OpenGL 2.0\n", stdout);
-        std::fflush(stdout);
-        loadRippleShaders();
-    } else {
-        std::fputs("OpenGL 2.0 not supported\n", stdout);
-        std::fflush(stdout);
-    }
 }

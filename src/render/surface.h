@@ -1,4 +1,5 @@
-// The OpenGL surface of a rendering window and the renderer's start-up.
+// The OpenGL surface of a rendering window and the fixed GL state frames are
+// drawn in.
 #pragma once
 
 #include "platform/win_types.h"
@@ -17,11 +18,6 @@ void setupPixelFormat(HWND window);
 
 // The fixed GL state every frame is drawn in: lighting with the default
 // light and colour material, flat shading, 2D texturing, alpha blending.
-// Part of initRendering; also for drawing frames without a window.
+// Part of the rendering start-up (initRendering); also for drawing frames
+// without a window.
 void setFixedGlState();
-
-// Brings a window whose context is current to the state frames need: seeds
-// the random generator, rebuilds and loads the scene list, builds the first
-// scene, sets the fixed GL state and loads the shaders where OpenGL 2.0 is
-// present. Replaces (and disposes of) the previous scene list and scene.
-void initRendering();

@@ -1,7 +1,7 @@
 // The tick of both run loops. Kept apart from the pacing arithmetic so that
 // the loops and their tests do not need the renderer.
 #include "platform/clock.h"
-#include "render/frame.h"
+#include "saver/frame.h"
 #include "shell/frame_pacing.h"
 
 void DrawFrameIfDue() {

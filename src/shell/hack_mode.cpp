@@ -7,7 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "render/fps_overlay.h"
-#include "render/frame.h"
+#include "saver/frame.h"
 #include "settings/run_overrides.h"
 #include "shell/frame_pacing.h"
 

@@ -13,7 +13,7 @@
 
 #include "resources/bitmaps.h"
 #include "resources/web_links.h"
-#include "scene/scene_change.h"
+#include "saver/scene_change.h"
 #include "support/test_host.h"
 
 namespace {

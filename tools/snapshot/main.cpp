@@ -20,7 +20,7 @@
 #include "platform/gl_headless.h"
 #include "platform/message_box.h"
 #include "render/png_file.h"
-#include "render/snapshot.h"
+#include "saver/snapshot.h"
 #include "scene/current_scene.h"
 #include "settings/options.h"
 

@@ -1,16 +1,16 @@
-#include "render/frame.h"
+#include "saver/frame.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include "platform/gl_context_id.h"
 #include "platform/gl_surface.h"
-#include "render/frame_stats.h"
-#include "render/kept_backdrop.h"
 #include "render/surface.h"
+#include "saver/frame_stats.h"
+#include "saver/kept_backdrop.h"
+#include "saver/scene_change.h"
 #include "scene/current_scene.h"
 #include "scene/scene.h"
-#include "scene/scene_change.h"
 #include "settings/options.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <GL/glew.h>  // before any other GL header
 
-#include "render/kept_backdrop.h"
+#include "saver/kept_backdrop.h"
 
 #include <cstring>
 #include <map>

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "catalogue/scenario.h"
-#include "gl_scene_fixture.h"
 #include "platform/random.h"
+#include "saver/scene_change.h"
 #include "scene/current_scene.h"
-#include "scene/scene_change.h"
+#include "scene/gl_scene_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/frame_stats.h"
+#include "saver/frame_stats.h"
 
 #include <cstdio>
 #include <cstdlib>

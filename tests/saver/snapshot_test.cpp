@@ -8,7 +8,7 @@
 #include "data/data_dir.h"
 #include "platform/gl_headless.h"
 #include "render/picture_files.h"
-#include "render/snapshot.h"
+#include "saver/snapshot.h"
 #include "scene/current_scene.h"
 #include "settings/options.h"
 #include "support/message_box_recorder.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "catalogue/scenario.h"
+#include "saver/scene_change.h"
 #include "scene/scene.h"
-#include "scene/scene_change.h"
 #include "settings/options.h"
 #include "support/data_dir_test.h"
 

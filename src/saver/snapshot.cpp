@@ -1,9 +1,9 @@
-#include "render/snapshot.h"
+#include "saver/snapshot.h"
 
 #include "catalogue/current_scenario.h"
 #include "platform/random.h"
-#include "render/frame.h"
 #include "render/surface.h"
+#include "saver/frame.h"
 #include "scene/current_scene.h"
 #include "scene/scene.h"
 

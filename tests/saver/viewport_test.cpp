@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/frame.h"
+#include "saver/frame.h"
 
 namespace {
 

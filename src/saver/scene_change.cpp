@@ -1,4 +1,4 @@
-#include "scene/scene_change.h"
+#include "saver/scene_change.h"
 
 #include <climits>
 #include <string>
