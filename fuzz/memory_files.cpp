@@ -6,8 +6,11 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 
-// The data directory every XML target works in.
-std::string DataDir = "/fuzz/data/";
+// The data directory every XML target works in (DataDir itself is
+// constructed before ordinary static objects).
+namespace {
+[[maybe_unused]] const bool g_dataDirSet = (DataDir = "/fuzz/data/", true);
+}  // namespace
 
 namespace {
 std::map<std::string, std::string> g_files;
