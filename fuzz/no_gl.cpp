@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "platform/window.h"
+
 #define NO_GL __builtin_trap()
 
 extern "C" {
@@ -28,5 +30,11 @@ void glVertexPointer(GLint, GLenum, GLsizei, const GLvoid*) { NO_GL; }
 void glColorPointer(GLint, GLenum, GLsizei, const GLvoid*) { NO_GL; }
 void glTexCoordPointer(GLint, GLenum, GLsizei, const GLvoid*) { NO_GL; }
 void glDrawArrays(GLenum, GLint, GLsizei) { NO_GL; }
+// Queries answer as a GL that states no limits: nothing is written.
+void glGetIntegerv(GLenum, GLint*) {}
 GLint gluBuild2DMipmaps(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) { NO_GL; }
 }
+
+// The screen the picture size limit is measured against: none, as without a
+// display.
+int GetSystemMetrics(int) { return 0; }
