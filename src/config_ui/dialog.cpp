@@ -90,7 +90,7 @@ int dispatchWithKeyFilter(int event, Fl_Window* window) {
 double dialogScale() {
     static double scale = -1;
     if (scale > 0) return scale;
-    scale = res::scaleFromDpi(platform::desktopDpi());
+    scale = platform::desktopScale();
     if (const res::DialogTemplate* main = res::findDialogTemplate(res::IDD_CONFIGURE)) {
         const res::DialogUnits one;
         scale = res::scaleToFit(scale, one.x(main->cx), one.y(main->cy), GetSystemMetrics(SM_CXSCREEN),

@@ -24,4 +24,11 @@ double desktopDpi() {
     return cached;
 }
 
+double scaleFromDpi(double dpi) {
+    if (!(dpi > 0) || dpi < 48 || dpi > 960) return 1.0;
+    return dpi / 96.0;
+}
+
+double desktopScale() { return scaleFromDpi(desktopDpi()); }
+
 }  // namespace platform

@@ -44,18 +44,15 @@ private:
 };
 
 // Lengths of the box at 96 dots per inch, grown with the desktop's scale
-// (Xft.dpi) by the dialog's rule, so that a box is not tiny on a dense
-// display: absurd settings count as 96, and a box never shrinks.
+// (the dialog's), so that a box is not tiny on a dense display; like the
+// dialog, a box never shrinks below its size at 96 dots per inch.
 class BoxScale {
 public:
-    BoxScale() {
-        const double dpi = desktopDpi();
-        if (dpi > 96 && dpi <= 960) scale_ = dpi / 96.0;
-    }
+    BoxScale() : scale_(std::max(1.0, desktopScale())) {}
     int operator()(int pixels) const { return static_cast<int>(std::lround(pixels * scale_)); }
 
 private:
-    double scale_ = 1.0;
+    double scale_;
 };
 
 struct Answer {

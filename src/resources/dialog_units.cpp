@@ -29,11 +29,6 @@ int DialogUnits::fontPixels() const {
     return static_cast<int>(std::lround(8.0 * 96.0 / 72.0 * scale_));
 }
 
-double scaleFromDpi(double dpi) {
-    if (!(dpi > 0) || dpi < 48 || dpi > 960) return 1.0;
-    return dpi / 96.0;
-}
-
 double scaleToFit(double desktopScale, int widthAtOne, int heightAtOne, int screenWidth, int screenHeight) {
     if (widthAtOne <= 0 || heightAtOne <= 0 || screenWidth <= 0 || screenHeight <= 0) return desktopScale;
     // A frame's title bar and borders, and a panel at one edge.

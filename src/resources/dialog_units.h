@@ -4,6 +4,8 @@
 // length grows by the desktop's scale (dots per inch / 96).
 #pragma once
 
+#include "platform/desktop_scale.h"
+
 namespace res {
 
 struct PixelRect {
@@ -28,9 +30,8 @@ private:
     double scale_;
 };
 
-// The desktop scale from a dots-per-inch setting; settings that are missing
-// (0 or less) or absurd fall back to 1.
-double scaleFromDpi(double dpi);
+// The desktop scale from a dots-per-inch setting (the platform's rule).
+using platform::scaleFromDpi;
 
 // The scale to draw a dialog of widthAtOne x heightAtOne pixels (its size at
 // scale 1) with on a screen of screenWidth x screenHeight: the desktop's
