@@ -24,7 +24,8 @@ enum class MessageBoxBackend { Automatic, Interactive, Stderr };
 void setMessageBoxBackend(MessageBoxBackend backend);
 
 // The line the non-interactive backend writes (without the line end), and the
-// answer it gives: OK, No or Cancel.
+// answer it gives: OK, No or Cancel. That answer is also the interactive
+// box's when it is closed without a button.
 std::string describeMessageBox(const char* text, const char* caption, UINT type, int answer);
 int nonInteractiveAnswer(UINT type);
 

@@ -91,25 +91,23 @@ int showInteractiveMessageBox(HWND owner, const char* text, const char* caption,
     static const ButtonDef okButtons[] = {{"OK", IDOK}};
     static const ButtonDef yesNoButtons[] = {{"&Yes", IDYES}, {"&No", IDNO}};
     static const ButtonDef retryCancelButtons[] = {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
-    // The answer when the box is closed without a button (Escape, the
-    // window manager's close button).
     const ButtonDef* buttons = okButtons;
     int buttonCount = 1;
-    int closeAnswer = IDOK;
     switch (type & MB_TYPEMASK) {
         case MB_YESNO:
             buttons = yesNoButtons;
             buttonCount = 2;
-            closeAnswer = IDNO;
             break;
         case MB_RETRYCANCEL:
             buttons = retryCancelButtons;
             buttonCount = 2;
-            closeAnswer = IDCANCEL;
             break;
         default:
             break;
     }
+    // A box closed without a button (Escape, the window manager's close
+    // button) answers what a box nobody can see answers.
+    const int closeAnswer = nonInteractiveAnswer(type);
     // After a termination request nobody is left to answer.
     if (terminationRequested()) return closeAnswer;
     const char* iconText = nullptr;
