@@ -6,6 +6,7 @@
 
 #include "data/data_dir.h"
 #include "data/int_text.h"
+#include "data/xml_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "settings/run_overrides.h"
@@ -15,11 +16,6 @@
 Options g_options;
 
 namespace {
-
-// The longest path the settings file may have.
-const std::size_t kMaxPathLength = 255;
-// A settings file larger than this is not a settings file.
-const std::size_t kMaxFileBytes = 1024 * 1024;
 
 struct Field {
     const char* element;
@@ -46,16 +42,12 @@ const Field kFields[] = {
 };
 
 // DataDir, a separator and the file name; empty when there is no data
-// directory or the result is longer than a settings path may be.
+// directory or the result is longer than a data file's path may be.
 std::string settingsPath(const char* fileName, std::string* shown) {
     std::string joined;
     const std::string path = dataPath(std::string("/") + (fileName ? fileName : ""), &joined);
     if (shown) *shown = joined;
-    return joined.size() > kMaxPathLength ? std::string() : path;
-}
-
-void reportUnreadable(const std::string& path) {
-    MessageBoxA(nullptr, "Error opening file for reading", path.c_str(), MB_OK);
+    return joined.size() > catalogue::kMaxXmlPathChars ? std::string() : path;
 }
 
 // Reads the file into record; on failure every field keeps its value and,
@@ -63,11 +55,9 @@ void reportUnreadable(const std::string& path) {
 bool readInto(Options& record, const char* fileName, bool report) {
     std::string shown;
     const std::string path = settingsPath(fileName, &shown);
-    std::string text;
     tinyxml2::XMLDocument doc;
-    if (path.empty() || platform::readWholeFile(path, text, kMaxFileBytes) != platform::ReadResult::Ok ||
-        doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        if (report) reportUnreadable(shown);
+    if (path.empty() || !catalogue::loadXmlFile(path, doc)) {
+        if (report) catalogue::reportUnreadableFile(shown);
         return false;
     }
     const tinyxml2::XMLElement* root = doc.FirstChildElement();
