@@ -10,19 +10,13 @@
 #include <set>
 #include <string>
 
+#include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/install_layout.h"
 
 namespace {
 
 const std::size_t kMaxHiveBytes = 64 * 1024;
-
-std::string lowered(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 std::string trimmed(const std::string& s) {
     const char* blanks = " \t";
@@ -51,7 +45,7 @@ bool parseHive(const std::string& text, Hive& hive) {
         if (t.empty() || t[0] == ';' || t[0] == '#') continue;
         if (t[0] == '[') {
             if (t.back() != ']' || t.size() < 3) return false;
-            current = &hive[lowered(t.substr(1, t.size() - 2))];
+            current = &hive[platform::asciiLowered(t.substr(1, t.size() - 2))];
             continue;
         }
         std::size_t eq = line.find('=');
@@ -59,7 +53,7 @@ bool parseHive(const std::string& text, Hive& hive) {
         std::string name = trimmed(line.substr(0, eq));
         if (name.empty()) return false;
         std::size_t start = line.find_first_not_of(" \t", eq + 1);
-        (*current)[lowered(name)] = start == std::string::npos ? std::string() : line.substr(start);
+        (*current)[platform::asciiLowered(name)] = start == std::string::npos ? std::string() : line.substr(start);
     }
     return true;
 }
@@ -125,7 +119,7 @@ LONG RegOpenKeyExA(HKEY root, const char* subKey, DWORD /*options*/, DWORD /*acc
         return ERROR_FILE_NOT_FOUND;
     Hive hive;
     if (!parseHive(text, hive)) return ERROR_FILE_NOT_FOUND;
-    auto it = hive.find(lowered(subKey));
+    auto it = hive.find(platform::asciiLowered(subKey));
     if (it == hive.end()) return ERROR_FILE_NOT_FOUND;
     auto key = std::make_unique<OpenKey>();
     key->values = std::move(it->second);
@@ -140,7 +134,7 @@ LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* /*reserved*/, DWOR
     OpenKey* open = reinterpret_cast<OpenKey*>(key);
     if (!openKeys().count(open)) return ERROR_INVALID_HANDLE;
     if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-    auto it = open->values.find(lowered(valueName ? valueName : ""));
+    auto it = open->values.find(platform::asciiLowered(valueName ? valueName : ""));
     if (it == open->values.end()) return ERROR_FILE_NOT_FOUND;
     const std::string& value = it->second;
     const DWORD needed = static_cast<DWORD>(value.size() + 1);

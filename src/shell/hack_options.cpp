@@ -1,5 +1,6 @@
 #include "shell/hack_options.h"
 
+#include "platform/ascii.h"
 #include "shell/screensaver_app.h"
 
 namespace {
@@ -85,8 +86,6 @@ bool readGeometry(const std::string& text, HackOptions* options) {
     options->y = static_cast<int>(y);
     return true;
 }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 const OptionDef* findOption(const std::string& name) {
     for (const OptionDef& def : kOptions)
@@ -176,12 +175,12 @@ std::string apply(const OptionDef& def, const std::string& arg, const std::strin
 }  // namespace
 
 bool parseWindowId(const std::string& text, uintptr_t* out) {
-    const bool hex = text.size() > 2 && text[0] == '0' && lower(text[1]) == 'x';
+    const bool hex = text.size() > 2 && text[0] == '0' && platform::asciiLower(text[1]) == 'x';
     const std::size_t start = hex ? 2 : 0;
     if (text.size() == start || text.size() - start > (hex ? 8u : 10u)) return false;
     uint64_t value = 0;
     for (std::size_t i = start; i < text.size(); ++i) {
-        const char c = lower(text[i]);
+        const char c = platform::asciiLower(text[i]);
         int digit;
         if (isDigit(c))
             digit = c - '0';

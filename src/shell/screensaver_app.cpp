@@ -1,21 +1,13 @@
 #include "shell/screensaver_app.h"
 
 #include "data/int_text.h"
+#include "platform/ascii.h"
 #include "platform/system_state.h"
 #include "platform/window.h"
 
 namespace {
 
 CScreensaverApp* g_instance = nullptr;
-
-// Lower-cases the ASCII letters only: every byte of a multi-byte character
-// is 0x80 or above and stays as it is, and the switches are ASCII.
-std::string loweredCopy(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
 
@@ -36,7 +28,7 @@ const Switch kSwitches[] = {
 }  // namespace
 
 RunMode chooseRunMode(const std::string& commandTail) {
-    const std::string tail = loweredCopy(commandTail);
+    const std::string tail = platform::asciiLowered(commandTail);
     RunMode mode = RunMode::ConfigureDialog;
     for (const Switch& s : kSwitches)
         if (contains(tail, s.text)) mode = s.mode;
@@ -44,14 +36,14 @@ RunMode chooseRunMode(const std::string& commandTail) {
 }
 
 bool holdsRunModeSwitch(const std::string& commandTail) {
-    const std::string tail = loweredCopy(commandTail);
+    const std::string tail = platform::asciiLowered(commandTail);
     for (const Switch& s : kSwitches)
         if (contains(tail, s.text)) return true;
     return false;
 }
 
 HWND previewParentFromTail(const std::string& commandTail) {
-    const std::string tail = loweredCopy(commandTail);
+    const std::string tail = platform::asciiLowered(commandTail);
     std::size_t at = tail.find("/p");
     if (at == std::string::npos) at = tail.find("-p");
     if (at == std::string::npos) return nullptr;
