@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// The saver's own frame gap in milliseconds: a frame is due once more than
+// 10 have passed, that is 11 or more.
+constexpr int32_t kFrameGapMillis = 11;
+
 // The clock value (platform::clockMillis) at which the last frame was drawn;
 // 0 at process start.
 extern int32_t LastFrameClock;

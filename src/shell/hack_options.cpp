@@ -1,6 +1,7 @@
 #include "shell/hack_options.h"
 
 #include "platform/ascii.h"
+#include "shell/frame_pacing.h"
 #include "shell/screensaver_app.h"
 
 namespace {
@@ -36,8 +37,6 @@ const OptionDef kOptions[] = {
 
 const int kMaxWindowSide = 16384;
 const int32_t kMaxDelayMicros = 10 * 1000 * 1000;
-// The saver's own pacing: frames more than 10 ms apart.
-const int32_t kOwnFrameGap = 11;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -293,5 +292,5 @@ HackTarget chooseHackTarget(const HackOptions& options, const char* environment,
 
 int32_t hackFrameGapMillis(int32_t delayMicros) {
     const int32_t asked = delayMicros / 1000 + (delayMicros % 1000 != 0 ? 1 : 0);
-    return asked > kOwnFrameGap ? asked : kOwnFrameGap;
+    return asked > kFrameGapMillis ? asked : kFrameGapMillis;
 }
