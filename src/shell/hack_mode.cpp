@@ -10,13 +10,12 @@
 #include "saver/frame.h"
 #include "settings/run_overrides.h"
 #include "shell/frame_pacing.h"
+#include "shell/loop_steps.h"
 
 namespace {
 
 const char kOwnWindowClass[] = "FlurrydaleHackWindowClass";
 const char kOwnWindowTitle[] = "Flurrydale";
-// How long the loop waits while nothing is drawn (the window hidden).
-const int kIdleWaitMs = 50;
 // How often the size of a window of another program is asked for: each
 // question is a round trip to the X server.
 const int32_t kForeignSizeCheckMs = 100;
@@ -56,12 +55,6 @@ void followSize(HWND parent, HWND child) {
     if (!GetClientRect(parent, &outer) || !GetClientRect(child, &inner)) return;
     if (outer.right == inner.right && outer.bottom == inner.bottom) return;
     SetWindowPos(child, nullptr, 0, 0, outer.right, outer.bottom, 0);
-}
-
-void passOn(CScreensaverApp& app, MSG& msg) {
-    app.PreTranslateMessage(&msg);
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
 }
 
 void drainMessages(CScreensaverApp& app) {

@@ -12,15 +12,12 @@
 #include "platform/system_state.h"
 #include "platform/window.h"
 #include "shell/frame_pacing.h"
+#include "shell/loop_steps.h"
 #include "shell/screensaver_app.h"
 
 namespace {
 
 const char* kHostClass = "ScreensaverPreviewHelperClass";
-// How long a loop waits when nothing is drawn (preview paused, parent not
-// yet visible): long enough to cost nothing, short enough that a parent
-// that changes without telling us is noticed quickly.
-const int kIdleWaitMs = 50;
 
 bool g_hostClassRegistered = false;
 
@@ -43,12 +40,6 @@ void waitIdle() {
 }
 
 bool isMonitorPower(const MSG& msg) { return msg.message == WM_SYSCOMMAND && msg.wParam == SC_MONITORPOWER; }
-
-void passOn(CScreensaverApp& app, MSG& msg) {
-    app.PreTranslateMessage(&msg);  // its answer is not consulted
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-}
 }  // namespace
 
 void CScreensaverApp::RunFullScreen() {
