@@ -4,6 +4,7 @@
 #include "platform/fltk_handles.h"
 #include "platform/gl_surface.h"
 #include "platform/window.h"
+#include "platform/window_class.h"
 #include "render/surface.h"
 #include "resources/dialog_units.h"
 #include "resources/dialogs.h"
@@ -23,18 +24,6 @@ CRenderView* g_view = nullptr;
 HDC g_viewDC = nullptr;
 HGLRC g_viewContext = nullptr;
 
-bool registerClass() {
-    static bool registered = false;
-    if (registered) return true;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_OWNDC;
-    wc.lpfnWndProc = &CRenderView::windowProcFor;
-    wc.lpszClassName = kRenderViewClass;
-    registered = RegisterClassExA(&wc) != 0;
-    return registered;
-}
-
 }  // namespace
 
 CRenderView::CRenderView() = default;
@@ -42,7 +31,7 @@ CRenderView::CRenderView() = default;
 CRenderView::~CRenderView() { Destroy(); }
 
 bool CRenderView::Create(HWND owner) {
-    if (hwnd_ || !registerClass()) return false;
+    if (hwnd_ || !platform::ensureWindowClass(kRenderViewClass, CS_OWNDC, &CRenderView::windowProcFor)) return false;
     const res::DialogTemplate* t = res::findDialogTemplate(res::IDD_RENDER_VIEW);
     res::DialogUnits units;
     g_view = this;

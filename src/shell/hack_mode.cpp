@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "platform/window_class.h"
 #include "render/fps_overlay.h"
 #include "saver/frame.h"
 #include "settings/run_overrides.h"
@@ -26,16 +27,8 @@ void report(const char* what, uintptr_t window) {
 
 HWND createOwnWindow(const HackOptions& options) {
     HINSTANCE module = GetModuleHandleA(nullptr);
-    // One window per process: registering the class here costs nothing, and
-    // a class that exists already simply stays.
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_VREDRAW | CS_HREDRAW;
-    wc.lpfnWndProc = PreviewHostWindowProc;  // black under the picture
-    wc.hInstance = module;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = kOwnWindowClass;
-    RegisterClassExA(&wc);
+    // Black under the picture.
+    platform::ensureWindowClass(kOwnWindowClass, CS_VREDRAW | CS_HREDRAW, PreviewHostWindowProc);
     int x = options.x, y = options.y;
     if (!options.hasPosition) {
         x = (GetSystemMetrics(SM_CXSCREEN) - options.width) / 2;

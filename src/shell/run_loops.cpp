@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/system_state.h"
 #include "platform/window.h"
+#include "platform/window_class.h"
 #include "shell/frame_pacing.h"
 #include "shell/loop_steps.h"
 #include "shell/screensaver_app.h"
@@ -18,8 +19,6 @@
 namespace {
 
 const char* kHostClass = "ScreensaverPreviewHelperClass";
-
-bool g_hostClassRegistered = false;
 
 bool busyPolling() {
     static const bool busy = [] {
@@ -110,17 +109,7 @@ void CScreensaverApp::RunPreview(HWND parent) {
 
 HWND CScreensaverApp::CreateTestPreviewHost() {
     HINSTANCE module = GetModuleHandleA(nullptr);
-    if (!g_hostClassRegistered) {
-        WNDCLASSEXA wc;
-        std::memset(&wc, 0, sizeof wc);
-        wc.cbSize = sizeof wc;
-        wc.style = CS_VREDRAW | CS_HREDRAW | CS_OWNDC;
-        wc.lpfnWndProc = PreviewHostWindowProc;
-        wc.hInstance = module;
-        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.lpszClassName = kHostClass;
-        g_hostClassRegistered = RegisterClassExA(&wc) != 0;
-    }
+    platform::ensureWindowClass(kHostClass, CS_VREDRAW | CS_HREDRAW | CS_OWNDC, PreviewHostWindowProc);
     const int screenW = GetSystemMetrics(SM_CXSCREEN);
     const int screenH = GetSystemMetrics(SM_CYSCREEN);
     const int w = screenW / 4;

@@ -6,6 +6,7 @@
 #include "data/data_dir.h"
 #include "platform/gl_surface.h"
 #include "platform/window.h"
+#include "platform/window_class.h"
 #include "render/surface.h"
 #include "saver/frame.h"
 #include "saver/rendering_start.h"
@@ -23,23 +24,11 @@ const char kClassName[] = "TestScreensaverClass";
 const int kMouseSlack = 50;
 
 HGLRC g_renderContext = nullptr;
-bool g_classRegistered = false;
 // A prompt box runs its own loop; input arriving meanwhile must not start
 // the prompts a second time.
 bool g_endingByInput = false;
 
-bool registerClass() {
-    if (g_classRegistered) return true;
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_VREDRAW | CS_HREDRAW;
-    wc.lpfnWndProc = SaverWindowProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    g_classRegistered = RegisterClassExA(&wc) != 0;
-    return g_classRegistered;
-}
+bool registerClass() { return platform::ensureWindowClass(kClassName, CS_VREDRAW | CS_HREDRAW, SaverWindowProc); }
 
 void onCreate(HWND window) {
     if (IsFullScreen) ShowCursor(FALSE);
