@@ -109,3 +109,9 @@ void Texture::destroy() {
     if (id != 0) glDeleteTextures(1, &id);
     id = 0;  // a second destroy, or a later bind, must not touch a reused name
 }
+
+void ReleaseTexture::operator()(Texture* texture) const {
+    if (!texture) return;
+    texture->destroy();
+    delete texture;
+}

@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+#include <memory>
+
 class Texture {
 public:
     GLuint id = 0;
@@ -17,3 +19,10 @@ public:
     void bind() const;
     void destroy();
 };
+
+// A texture that gives its GL name back and is deleted with its owner.
+// Released while the rendering context that made it is current.
+struct ReleaseTexture {
+    void operator()(Texture* texture) const;
+};
+using OwnedTexture = std::unique_ptr<Texture, ReleaseTexture>;

@@ -8,10 +8,7 @@
 
 #include "data/data_dir.h"
 #include "data/xml_file.h"
-#include "render/sprite.h"
-#include "render/texture.h"
 #include "scene/fade.h"
-#include "scene/snowflake.h"
 #include "settings/options.h"
 
 namespace {
@@ -37,10 +34,7 @@ namespace {
 unsigned long g_lastSerial = 0;
 }  // namespace
 
-Scene::Scene(const char* folder) : folder_(folder ? folder : ""), serial_(++g_lastSerial) {
-    for (Texture*& t : snowflakeTextures_) t = nullptr;
-    load();
-}
+Scene::Scene(const char* folder) : folder_(folder ? folder : ""), serial_(++g_lastSerial) { load(); }
 
 void Scene::load() {
     // An empty name is what an empty scene list chooses: there is nothing to
@@ -74,41 +68,39 @@ void Scene::load() {
     }
 
     if (backName) {
-        backgroundTexture_ = new Texture;
+        backgroundTexture_.reset(new Texture);
         backgroundTexture_->createFromJpeg(backPath.c_str());
     }
     if (sunName) {
-        sunTexture_ = new Texture;
+        sunTexture_.reset(new Texture);
         sunTexture_->createFromTga(sunPath.c_str());
     }
-    snowflakeTextures_[0] = new Texture;
+    snowflakeTextures_.emplace_back(new Texture);
     snowflakeTextures_[0]->createFromJpegPair(flakeColourPath.c_str(), flakeAlphaPath.c_str());
-    snowflakeTextureCount_ = 1;
 
-    backgroundSprite_ = new Sprite;
-    backgroundSprite_->set(backgroundTexture_, 0, 0, -100, 1000, 500);
+    backgroundSprite_ = std::make_unique<Sprite>();
+    backgroundSprite_->set(backgroundTexture_.get(), 0, 0, -100, 1000, 500);
     if (sunTexture_) {
-        sunSprite_ = new Sprite;
-        sunSprite_->set(sunTexture_, 0, 50, -99, 60, 60);
+        sunSprite_ = std::make_unique<Sprite>();
+        sunSprite_->set(sunTexture_.get(), 0, 50, -99, 60, 60);
     }
 
     flakeBatch_ = SpriteBatch(kFlakeCount);
-    snowflakeSprites_ = new Sprite*[kFlakeCount];
-    snowflakes_ = new Snowflake*[kFlakeCount];
+    snowflakeSprites_.resize(kFlakeCount);
+    snowflakes_.resize(kFlakeCount);
+    const std::size_t textureCount = snowflakeTextures_.size();
     for (int i = 0; i < kFlakeCount; ++i) {
-        Sprite* s = new Sprite;
-        s->set(snowflakeTextures_[i % snowflakeTextureCount_], 0, 0, 0, 1, 1);
-        s->red = s->green = s->blue = s->alpha = 1.0f;
-        snowflakeSprites_[i] = s;
-        snowflakes_[i] = new Snowflake;
-        snowflakes_[i]->start(s, i);
+        Sprite& s = snowflakeSprites_[static_cast<std::size_t>(i)];
+        s.set(snowflakeTextures_[static_cast<std::size_t>(i) % textureCount].get(), 0, 0, 0, 1, 1);
+        s.red = s.green = s.blue = s.alpha = 1.0f;
+        snowflakes_[static_cast<std::size_t>(i)].start(&s, i);
     }
 
     // The depth wind stays still whatever the settings hold.
     setWindZ(0.0f);
     setWindFromSlider(g_options.xSpeed);
 
-    fadeSprite_ = new Sprite;
+    fadeSprite_ = std::make_unique<Sprite>();
     fadeSprite_->set(nullptr, 0, 0, -9, 600, 600);
     fadeSprite_->red = fadeSprite_->green = fadeSprite_->blue = 0.0f;
 
@@ -117,33 +109,11 @@ void Scene::load() {
     // sprites are ever drawn, so the steps before it move the flakes alone;
     // this is most of the time a scene change takes.
     for (int n = 0; n < kWarmUpSteps - 1; ++n)
-        for (int i = 0; i < kFlakeCount; ++i) snowflakes_[i]->advance();
+        for (Snowflake& flake : snowflakes_) flake.advance();
     update();
 }
 
-Scene::~Scene() {
-    delete backgroundSprite_;
-    delete sunSprite_;
-    delete fadeSprite_;
-    for (int i = 0; i < snowflakeTextureCount_; ++i) {
-        if (!snowflakeTextures_[i]) continue;
-        snowflakeTextures_[i]->destroy();
-        delete snowflakeTextures_[i];
-    }
-    for (Texture* t : {backgroundTexture_, sunTexture_}) {
-        if (!t) continue;
-        t->destroy();
-        delete t;
-    }
-    if (snowflakes_) {
-        for (int i = 0; i < kFlakeCount; ++i) {
-            delete snowflakeSprites_[i];
-            delete snowflakes_[i];
-        }
-    }
-    delete[] snowflakeSprites_;
-    delete[] snowflakes_;
-}
+Scene::~Scene() = default;
 
 void Scene::drawBackdrop() {
     if (!loaded()) return;
@@ -163,33 +133,33 @@ void Scene::drawSnowflakes() {
     if (!loaded()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    flakeBatch_.draw(snowflakeSprites_, kFlakeCount);
+    flakeBatch_.draw(snowflakeSprites_.data(), kFlakeCount);
 }
 
 void Scene::drawSnowflakesOneByOne() {
     if (!loaded()) return;
     drawBackdrop();
-    drawSpritesOneByOne(snowflakeSprites_, kFlakeCount);
+    drawSpritesOneByOne(snowflakeSprites_.data(), kFlakeCount);
 }
 
 void Scene::update() {
     if (!loaded()) return;
-    for (int i = 0; i < kFlakeCount; ++i) snowflakes_[i]->step();
+    for (Snowflake& flake : snowflakes_) flake.step();
 }
 
 void Scene::setWindX(float vx) {
     if (!loaded()) return;
-    for (int i = 0; i < kFlakeCount; ++i) snowflakes_[i]->vx = vx;
+    for (Snowflake& flake : snowflakes_) flake.vx = vx;
 }
 
 void Scene::setWindZ(float vz) {
     if (!loaded()) return;
-    for (int i = 0; i < kFlakeCount; ++i) snowflakes_[i]->vz = vz;
+    for (Snowflake& flake : snowflakes_) flake.vz = vz;
 }
 
 void Scene::setWindFromSlider(int setting) {
     if (!loaded()) return;
-    setWindX(windFromSlider(setting, snowflakes_[0]->vy));
+    setWindX(windFromSlider(setting, snowflakes_[0].vy));
 }
 
 bool Scene::fade(int a) {
@@ -206,14 +176,16 @@ bool Scene::fade(int a) {
     return q.changeDue;
 }
 
-Snowflake* Scene::snowflake(int i) const {
-    return loaded() && i >= 0 && i < kFlakeCount ? snowflakes_[i] : nullptr;
+const Snowflake* Scene::snowflake(int i) const {
+    return loaded() && i >= 0 && i < kFlakeCount ? &snowflakes_[static_cast<std::size_t>(i)] : nullptr;
 }
 
+Snowflake* Scene::snowflake(int i) { return const_cast<Snowflake*>(static_cast<const Scene&>(*this).snowflake(i)); }
+
 const Sprite* Scene::snowflakeSprite(int i) const {
-    return loaded() && i >= 0 && i < kFlakeCount ? snowflakeSprites_[i] : nullptr;
+    return loaded() && i >= 0 && i < kFlakeCount ? &snowflakeSprites_[static_cast<std::size_t>(i)] : nullptr;
 }
 
 const Texture* Scene::snowflakeTexture(int i) const {
-    return i >= 0 && i < snowflakeTextureCount_ ? snowflakeTextures_[i] : nullptr;
+    return i >= 0 && i < snowflakeTextureCount() ? snowflakeTextures_[static_cast<std::size_t>(i)].get() : nullptr;
 }

@@ -8,13 +8,14 @@
 // every operation on it is safe.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "render/sprite.h"
+#include "render/texture.h"
+#include "scene/snowflake.h"
 #include "scene/sprite_batch.h"
-
-class Texture;
-class Sprite;
-class Snowflake;
 
 class Scene {
 public:
@@ -49,7 +50,7 @@ public:
     // gives the interval); true when the scene change is due.
     bool fade(int a);
 
-    bool loaded() const { return snowflakes_ != nullptr; }
+    bool loaded() const { return !snowflakes_.empty(); }
     const std::string& folder() const { return folder_; }
     // A number no other scene of the process has, also one built later at
     // the same address.
@@ -57,28 +58,31 @@ public:
 
     // For inspection (the flakes also for tests and benchmarks that place
     // them); null when the scene has no such thing.
-    Snowflake* snowflake(int i) const;
+    Snowflake* snowflake(int i);
+    const Snowflake* snowflake(int i) const;
     const Sprite* snowflakeSprite(int i) const;
-    const Sprite* backgroundSprite() const { return backgroundSprite_; }
-    const Sprite* sunSprite() const { return sunSprite_; }
-    const Sprite* fadeSprite() const { return fadeSprite_; }
-    const Texture* backgroundTexture() const { return backgroundTexture_; }
-    const Texture* sunTexture() const { return sunTexture_; }
+    const Sprite* backgroundSprite() const { return backgroundSprite_.get(); }
+    const Sprite* sunSprite() const { return sunSprite_.get(); }
+    const Sprite* fadeSprite() const { return fadeSprite_.get(); }
+    const Texture* backgroundTexture() const { return backgroundTexture_.get(); }
+    const Texture* sunTexture() const { return sunTexture_.get(); }
     const Texture* snowflakeTexture(int i) const;
-    int snowflakeTextureCount() const { return snowflakeTextureCount_; }
+    int snowflakeTextureCount() const { return static_cast<int>(snowflakeTextures_.size()); }
 
 private:
     void load();
 
-    Texture* snowflakeTextures_[kMaxSnowflakeTextures];
-    int snowflakeTextureCount_ = 0;
-    Texture* backgroundTexture_ = nullptr;
-    Texture* sunTexture_ = nullptr;
-    Sprite* backgroundSprite_ = nullptr;
-    Sprite* sunSprite_ = nullptr;
-    Sprite** snowflakeSprites_ = nullptr;
-    Snowflake** snowflakes_ = nullptr;
-    Sprite* fadeSprite_ = nullptr;
+    // At most kMaxSnowflakeTextures.
+    std::vector<OwnedTexture> snowflakeTextures_;
+    OwnedTexture backgroundTexture_;
+    OwnedTexture sunTexture_;
+    std::unique_ptr<Sprite> backgroundSprite_;
+    std::unique_ptr<Sprite> sunSprite_;
+    // kFlakeCount each once loaded, never resized afterwards: flake i
+    // drives sprite i through a pointer.
+    std::vector<Sprite> snowflakeSprites_;
+    std::vector<Snowflake> snowflakes_;
+    std::unique_ptr<Sprite> fadeSprite_;
     std::string folder_;
     unsigned long serial_;
     SpriteBatch flakeBatch_;

@@ -12,6 +12,15 @@ SpriteBatch::SpriteBatch(int capacity) {
 }
 
 void SpriteBatch::draw(const Sprite* const* sprites, int count) {
+    drawAll([sprites](int i) -> const Sprite& { return *sprites[i]; }, count);
+}
+
+void SpriteBatch::draw(const Sprite* sprites, int count) {
+    drawAll([sprites](int i) -> const Sprite& { return sprites[i]; }, count);
+}
+
+template <class SpriteAt>
+void SpriteBatch::drawAll(SpriteAt spriteAt, int count) {
     if (count <= 0) return;
     if (vertices_.size() < static_cast<std::size_t>(count) * 4)
         vertices_.resize(static_cast<std::size_t>(count) * 4);
@@ -22,7 +31,7 @@ void SpriteBatch::draw(const Sprite* const* sprites, int count) {
     Vertex* v = vertices_.data();
     Vertex* runStart = v;
     for (int i = 0; i < count; ++i) {
-        const Sprite& sp = *sprites[i];
+        const Sprite& sp = spriteAt(i);
         // The same arithmetic as Sprite::draw, so the corners are the same
         // floats bit for bit.
         const float halfWidth = sp.width * 0.5f;
@@ -34,7 +43,7 @@ void SpriteBatch::draw(const Sprite* const* sprites, int count) {
         v[2] = {0, 1, sp.red, sp.green, sp.blue, sp.alpha, left, top, sp.z};
         v[3] = {0, 0, sp.red, sp.green, sp.blue, sp.alpha, left, bottom, sp.z};
         v += 4;
-        const bool runEnds = i + 1 == count || sprites[i + 1]->texture != sp.texture;
+        const bool runEnds = i + 1 == count || spriteAt(i + 1).texture != sp.texture;
         if (runEnds) {
             drawRun(runStart, static_cast<int>((v - runStart) / 4), sp);
             runStart = v;
@@ -45,7 +54,7 @@ void SpriteBatch::draw(const Sprite* const* sprites, int count) {
     glDisableClientState(GL_VERTEX_ARRAY);
     // The colour array leaves the current colour undefined; put back what
     // drawing the last sprite alone would have left.
-    const Sprite& last = *sprites[count - 1];
+    const Sprite& last = spriteAt(count - 1);
     glColor4f(last.red, last.green, last.blue, last.alpha);
 }
 
@@ -63,4 +72,8 @@ void SpriteBatch::drawRun(const Vertex* first, int quads, const Sprite& sprite) 
 
 void drawSpritesOneByOne(const Sprite* const* sprites, int count) {
     for (int i = 0; i < count; ++i) sprites[i]->draw();
+}
+
+void drawSpritesOneByOne(const Sprite* sprites, int count) {
+    for (int i = 0; i < count; ++i) sprites[i].draw();
 }

@@ -17,6 +17,8 @@ public:
     // GL as Sprite::draw of the last sprite does: its colour current and its
     // texture (or texture 0) bound; no client array stays enabled.
     void draw(const Sprite* const* sprites, int count);
+    // The same for sprites that lie one after the other in memory.
+    void draw(const Sprite* sprites, int count);
 
 private:
     // One vertex as the arrays hold it: texture coordinate, colour, position.
@@ -26,6 +28,9 @@ private:
         float x, y, z;
     };
     void drawRun(const Vertex* first, int quads, const Sprite& sprite);
+    // draw() over the sprites spriteAt(0) .. spriteAt(count - 1).
+    template <class SpriteAt>
+    void drawAll(SpriteAt spriteAt, int count);
 
     std::vector<Vertex> vertices_;
 };
@@ -33,3 +38,4 @@ private:
 // The reference the batch is measured and checked against: Sprite::draw of
 // each sprite in order.
 void drawSpritesOneByOne(const Sprite* const* sprites, int count);
+void drawSpritesOneByOne(const Sprite* sprites, int count);
