@@ -8,12 +8,10 @@
 #include "data/int_text.h"
 #include "data/xml_file.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
-#include "settings/run_overrides.h"
 
 // Constant-initialised (the record has only constant member initialisers),
 // so it holds its initial values before any static constructor runs.
-Options g_options;
+RunOptions g_options;
 
 namespace {
 
@@ -76,17 +74,7 @@ bool readInto(Options& record, const char* fileName, bool report) {
 
 }  // namespace
 
-void Options::load(const char* fileName) {
-    if (this != &g_options) {
-        readInto(*this, fileName, true);
-        return;
-    }
-    // The file holds the user's values; settings given for this run only go
-    // over them again afterwards.
-    Options stored = storedOptions(*this);
-    readInto(stored, fileName, true);
-    adoptStoredOptions(*this, stored);
-}
+void Options::load(const char* fileName) { readInto(*this, fileName, true); }
 
 bool readOptionsQuietly(Options& record, const char* fileName) { return readInto(record, fileName, false); }
 
@@ -95,8 +83,6 @@ void Options::save(const char* fileName) const {
     // any other failed save this is not reported.
     const std::string path = settingsPath(fileName, nullptr);
     if (path.empty()) return;
-    // A run's own settings are never written in place of the user's.
-    const Options record = this == &g_options ? storedOptions(*this) : *this;
     tinyxml2::XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration("xml version=\"1.0\""));
     tinyxml2::XMLElement* root = doc.NewElement("OPTIONS");
@@ -107,7 +93,7 @@ void Options::save(const char* fileName) const {
             element = doc.NewElement(f.element);
             root->InsertEndChild(element);
         }
-        element->SetAttribute(f.attribute, static_cast<int>(record.*f.member));
+        element->SetAttribute(f.attribute, static_cast<int>(this->*f.member));
     }
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);

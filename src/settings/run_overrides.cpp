@@ -41,6 +41,19 @@ void activateRunOverrides(const RunOverrides& overrides) {
 
 void clearRunOverrides() { activateRunOverrides(RunOverrides{}); }
 
+void RunOptions::load(const char* fileName) {
+    // The file holds the user's values; settings given for this run only go
+    // over them again afterwards.
+    Options stored = storedOptions(*this);
+    stored.load(fileName);
+    adoptStoredOptions(*this, stored);
+}
+
+void RunOptions::save(const char* fileName) const {
+    // A run's own settings are never written in place of the user's.
+    storedOptions(*this).save(fileName);
+}
+
 Options storedOptions(const Options& current) { return withStoredFields(current, g_stored, g_active); }
 
 void adoptStoredOptions(Options& current, const Options& stored) {

@@ -1,7 +1,7 @@
 // Settings given for one run only (by the options of the xscreensaver
 // command line). While they are active they sit in g_options after every
-// Options::load, and every Options::save of g_options writes what the user
-// has stored instead, so a run changes what it shows and nothing it keeps.
+// RunOptions::load, and every RunOptions::save writes what the user has
+// stored instead, so a run changes what it shows and nothing it keeps.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ void activateRunOverrides(const RunOverrides& overrides);
 // The user's values again, in g_options and in every later load.
 void clearRunOverrides();
 
-// For Options::load and Options::save of g_options: the record as stored
+// For RunOptions::load and RunOptions::save: the record as stored
 // (the run's fields replaced by what the last load found), and taking in a
 // freshly loaded stored record (kept, and shown with the run's values).
 Options storedOptions(const Options& current);
