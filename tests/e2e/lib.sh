@@ -118,10 +118,22 @@ fullscreen_mapped() {
     return 1
 }
 
-# wait_fullscreen: the saver has started rendering and its window is up.
+# The keyboard focus is on a full-screen window: the saver has handled its
+# window's appearance, so a key pressed now reaches it.
+fullscreen_focused() {
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    for id in $(xwininfo -root -children 2>/dev/null | awk '/ 1920x1080\+0\+0 / { print $1 }'); do
+        [ "$((id))" -eq "$focus" ] && return 0
+    done
+    return 1
+}
+
+# wait_fullscreen: the saver has started rendering, its window is up and has
+# the keyboard.
 wait_fullscreen() {
     wait_until 15 rendering_started || fail "rendering did not start"
     wait_until 5 fullscreen_mapped || fail "no full-screen window"
+    wait_until 5 fullscreen_focused || fail "the full-screen window did not get the keyboard"
     sleep 0.3
 }
 
