@@ -50,8 +50,8 @@ public:
     virtual void OnMove(int x, int y) { (void)x; (void)y; }
     virtual void OnShowWindow(BOOL show) { (void)show; }
     // Every key bound for the modal window (or a control in it), before the
-    // keyboard rules and the toolkit see it (VK_RETURN, VK_ESCAPE, or 0 for
-    // any other key); true swallows the key.
+    // keyboard rules and the toolkit see it (a virtual-key code, see
+    // FrameSink::frameKey); true swallows the key.
     virtual bool PreTranslateKey(int virtualKey) { (void)virtualKey; return false; }
     // Enter in the modal window: presses the focused push button, or else
     // the default button. False for other keys.

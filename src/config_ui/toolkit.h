@@ -88,9 +88,10 @@ public:
     // The modal window moved on the screen; (x, y) is where its inside is now.
     virtual void frameMoved(int x, int y) = 0;
     // A key bound for the modal window, before the toolkit delivers it to a
-    // control: virtualKey is VK_RETURN, VK_ESCAPE or 0 for any other key;
-    // pressed is false for a release (and for a toolkit's second offering
-    // of the same press). True consumes the key.
+    // control: virtualKey is the key's virtual-key code (the dialogs' rules
+    // know VK_RETURN and VK_ESCAPE; a backend may pass 0 for every other
+    // key); pressed is false for a release (and for a toolkit's second
+    // offering of the same press). True consumes the key.
     virtual bool frameKey(int virtualKey, bool pressed) = 0;
 };
 

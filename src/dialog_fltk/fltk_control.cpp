@@ -79,7 +79,13 @@ void FltkControl::setBounds(const RECT& b) {
 
 bool FltkControl::takeFocus() { return widget_->take_focus() != 0; }
 
-void FltkControl::click() { widget_->do_callback(); }
+void FltkControl::click() {
+    if (!widget_->active_r()) return;
+    // A check box toggles itself on a click before it reports it.
+    if (kind_ == res::ControlKind::CheckBox)
+        if (auto* b = dynamic_cast<Fl_Button*>(widget_)) b->value(!b->value());
+    widget_->do_callback();
+}
 
 int FltkControl::check() const {
     auto* b = dynamic_cast<Fl_Button*>(widget_);
