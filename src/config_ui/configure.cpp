@@ -1,8 +1,5 @@
 #include "config_ui/configure.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-
 #include "catalogue/current_scenario.h"
 #include "catalogue/scenario.h"
 #include "platform/message_box.h"
@@ -44,15 +41,14 @@ Options settingsForOk() {
 
 }  // namespace
 
-void runConfigurationDialog() {
-    Fl::scheme("gtk+");
-    Fl::background(240, 240, 240);
+void runConfigurationDialog(Toolkit& toolkit) {
+    toolkit.prepare();
     platform::installTerminationHandler();
-    CConfigure dialog;
+    CConfigure dialog(toolkit);
     dialog.DoModal();
 }
 
-CConfigure::CConfigure() : CDialog(IDD_CONFIGURE) {
+CConfigure::CConfigure(Toolkit& toolkit) : CDialog(IDD_CONFIGURE, toolkit) {
     OnNotify(IDC_TABS, TCN_SELCHANGING, [this] { return OnTabChanging(); });
     OnNotify(IDC_TABS, TCN_SELCHANGE, [this] { return OnTabChanged(); });
     OnCommand(IDC_PREVIEW, BN_CLICKED, [this] { OnPreview(); });
@@ -73,9 +69,9 @@ void CConfigure::DoDataExchange() { DDX_Control(IDC_TABS, m_tabs); }
 BOOL CConfigure::OnInitDialog() {
     CDialog::OnInitDialog();
     g_options.load("options.xml");
-    if (Fl_Window* w = window()) w->copy_label("Flurrydale Screen Saver");
+    SetWindowText("Flurrydale Screen Saver");
     // Our own windows (the view) are driven from the toolkit's loop.
-    pump_.reset(new MessagePump([this](const MSG& msg) { return view_.PreTranslateMessage(msg); }));
+    pump_ = toolkit().serveWindowMessages([this](const MSG& msg) { return view_.PreTranslateMessage(msg); });
     // Before the pages: the scenes page fills its list from the scene list
     // that the view's rendering start-up builds.
     view_.Create(GetSafeHwnd());
@@ -89,9 +85,9 @@ BOOL CConfigure::OnInitDialog() {
     const int left = item.left, top = item.top + item.bottom;
     const int width = client.right - client.left - 6, height = client.bottom - client.top - top - 2;
 
-    page1_.reset(new CPage1);
-    page3_.reset(new CPage3);
-    page5_.reset(new CPage5);
+    page1_.reset(new CPage1(toolkit()));
+    page3_.reset(new CPage3(toolkit()));
+    page5_.reset(new CPage5(toolkit()));
     CDialog* pages[] = {page1_.get(), page3_.get(), page5_.get()};
     for (int i = 0; i < 3; ++i) {
         pages[i]->Create(m_tabs);
@@ -153,11 +149,11 @@ void CConfigure::OnPreview() { view_.ShowFullScreen(m_tabs.GetCurSel() == 0 ? 1 
 
 void CConfigure::OnHelp() { ShellExecuteA(GetSafeHwnd(), nullptr, helpPageAddress().c_str(), nullptr, nullptr, 0); }
 
-bool CConfigure::PreTranslateKey(int key) {
+bool CConfigure::PreTranslateKey(int virtualKey) {
     // While the preview covers the screen no key reaches the dialog; Esc and
     // Enter end the preview even when the toolkit still has the focus.
     if (!view_.fullScreenActive) return false;
-    if (key == FL_Escape || key == FL_Enter || key == FL_KP_Enter) view_.RestoreHome();
+    if (virtualKey == VK_ESCAPE || virtualKey == VK_RETURN) view_.RestoreHome();
     return true;
 }
 

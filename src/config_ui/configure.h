@@ -8,19 +8,19 @@
 
 #include "config_ui/controls.h"
 #include "config_ui/dialog.h"
-#include "config_ui/message_pump.h"
 #include "config_ui/page_about.h"
 #include "config_ui/page_scenes.h"
 #include "config_ui/page_settings.h"
 #include "config_ui/render_view.h"
+#include "config_ui/toolkit.h"
 
-// Constructs the dialog with no owner window, runs it modally and destroys
-// it; the configuration run ends there.
-void runConfigurationDialog();
+// Constructs the dialog with no owner window in the given toolkit, runs it
+// modally and destroys it; the configuration run ends there.
+void runConfigurationDialog(dlg::Toolkit& toolkit);
 
 class CConfigure : public dlg::CDialog {
 public:
-    CConfigure();
+    explicit CConfigure(dlg::Toolkit& toolkit);
     ~CConfigure() override;
 
     BOOL OnInitDialog() override;
@@ -28,7 +28,7 @@ public:
     void OnOK() override;
     void OnMove(int x, int y) override;
     void OnShowWindow(BOOL show) override;
-    bool PreTranslateKey(int key) override;
+    bool PreTranslateKey(int virtualKey) override;
 
     CPage1* scenesPage() const { return page1_.get(); }
     CPage3* settingsPage() const { return page3_.get(); }
@@ -51,5 +51,5 @@ private:
     std::unique_ptr<CPage3> page3_;
     std::unique_ptr<CPage5> page5_;
     CRenderView view_;
-    std::unique_ptr<dlg::MessagePump> pump_;
+    std::unique_ptr<dlg::WindowMessageService> pump_;
 };

@@ -1,21 +1,17 @@
 // The control classes the dialog pages bind to their controls: thin handles
-// on the widgets a template built. A handle that is bound to nothing (or to
-// a widget of another kind) does nothing and answers zero or -1, so a page
-// whose template lacks a control still works.
+// on the controls a template built, forwarding to the toolkit's control
+// interface. A handle that is bound to nothing (or to a control of another
+// kind) does nothing and answers zero or -1, so a page whose template lacks
+// a control still works.
 #pragma once
 
 #include <string>
 
 #include "platform/win_types.h"
 
-class Fl_Widget;
-
 namespace dlg {
 
-class CheckListWidget;
-class TrackBarWidget;
-class TabsWidget;
-class StaticWidget;
+class Control;
 
 enum : int { LB_ERR = -1 };
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1 };
@@ -23,8 +19,8 @@ enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1 };
 class CWnd {
 public:
     virtual ~CWnd() = default;
-    void Attach(Fl_Widget* widget) { widget_ = widget; }
-    Fl_Widget* widget() const { return widget_; }
+    void Attach(Control* control) { control_ = control; }
+    Control* control() const { return control_; }
     void EnableWindow(BOOL enable);
     BOOL IsWindowEnabled() const;
     void ShowWindow(int command);
@@ -33,12 +29,12 @@ public:
     std::string GetWindowText() const;
     // The client rectangle: (0, 0) to the control's size.
     void GetClientRect(RECT* rect) const;
-    // Moves (in the coordinates of its top-level window) and resizes.
+    // Moves (in the coordinates the toolkit places its controls in) and
+    // resizes; SWP_NOMOVE and SWP_NOSIZE keep the place or the size.
     void SetWindowPos(int x, int y, int cx, int cy, UINT flags);
 
 protected:
-    Fl_Widget* widget_ = nullptr;
-    std::string text_;  // keeps the caption alive for buttons
+    Control* control_ = nullptr;
 };
 
 class CButton : public CWnd {
@@ -51,9 +47,6 @@ class CStatic : public CWnd {
 public:
     void SetTextColor(unsigned char red, unsigned char green, unsigned char blue);
     void SetHandCursor(bool on);
-
-private:
-    StaticWidget* text() const;
 };
 
 class CCheckListBox : public CWnd {
@@ -65,9 +58,6 @@ public:
     int SetCurSel(int index);     // LB_ERR when index is out of range
     int GetCheck(int index) const;
     void SetCheck(int index, int state);
-
-private:
-    CheckListWidget* list() const;
 };
 
 class CSliderCtrl : public CWnd {
@@ -77,9 +67,6 @@ public:
     int GetRangeMax() const;
     void SetPos(int position);
     int GetPos() const;
-
-private:
-    TrackBarWidget* bar() const;
 };
 
 class CTabCtrl : public CWnd {
@@ -88,12 +75,9 @@ public:
     BOOL SetItemData(int index, LPARAM data);
     LPARAM GetItemData(int index) const;
     int GetCurSel() const;
-    int SetCurSel(int index);
+    int SetCurSel(int index);  // the tab current before, -1 when index is unknown
     BOOL GetItemRect(int index, RECT* rect) const;
     int GetItemCount() const;
-
-private:
-    TabsWidget* tabs() const;
 };
 
 }  // namespace dlg

@@ -1,89 +1,13 @@
 #include "config_ui/dialog.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Double_Window.H>
-#include <FL/Fl_Group.H>
-
-#include "config_ui/widgets_basic.h"
 #include "platform/desktop_scale.h"
-#include "platform/fltk_handles.h"
 #include "platform/window.h"
 #include "resources/dialogs.h"
 #include "resources/resource_ids.h"
 
 namespace dlg {
 
-// The top-level window of a modal dialog: reports its moves, turns the close
-// box and Esc into Cancel, and offers keys to the dialog first.
-class DialogWindow : public Fl_Double_Window {
-public:
-    DialogWindow(CDialog* owner, int w, int h, const char* title)
-        : Fl_Double_Window(w, h, title), owner_(owner) {
-        callback(onClose, owner);
-    }
-    void resize(int x, int y, int w, int h) override {
-        bool moved = x != this->x() || y != this->y();
-        Fl_Double_Window::resize(x, y, w, h);
-        if (moved && shown()) owner_->windowMoved();
-    }
-    ~DialogWindow() override { platform::stopFollowingFrame(this); }
-    void show() override {
-        Fl_Double_Window::show();
-        platform::followFrame(this, onFrameMoved, this);
-        // The toolkit also shows (and so raises) its window again whenever
-        // a control takes the focus with no window manager running; owned
-        // windows stay on top.
-        owner_->raiseOwned();
-    }
-    CDialog* owner() const { return owner_; }
-    int handle(int event) override {
-        int handled = Fl_Double_Window::handle(event);
-        // The toolkit may raise its window on a click; owned windows stay on top.
-        if (event == FL_PUSH || event == FL_SHOW) owner_->raiseOwned();
-        // The keyboard is the dialog's from the moment it is on the screen
-        // (the toolkit reports that as a show, too).
-        if (event == FL_SHOW) takeKeyboard();
-        return handled;
-    }
-    // Once, and not while a message box in front of the dialog has it.
-    void takeKeyboard() {
-        if (keyboardTaken_ || (Fl::modal() && Fl::modal() != this)) return;
-        keyboardTaken_ = platform::giveKeyboardTo(this);
-    }
-
-private:
-    bool keyboardTaken_ = false;
-    // The window manager moved the frame, maybe in the middle of a drag:
-    // take the new place without asking for a move of our own.
-    static void onFrameMoved(void* self) {
-        auto* w = static_cast<DialogWindow*>(self);
-        int x = 0, y = 0;
-        if (!platform::screenOriginOf(w, &x, &y) || (x == w->x() && y == w->y())) return;
-        w->Fl_Widget::x(x);
-        w->Fl_Widget::y(y);
-        w->owner_->windowMoved();
-    }
-    static void onClose(Fl_Widget*, void* owner) { static_cast<CDialog*>(owner)->notify(IDCANCEL, BN_CLICKED); }
-    CDialog* owner_;
-};
-
 namespace {
-
-// Keys go to the focused widget before its window sees them, so the modal
-// dialog's key filter sits in front of the toolkit's delivery.
-int dispatchWithKeyFilter(int event, Fl_Window* window) {
-    if (event == FL_KEYBOARD || event == FL_SHORTCUT || event == FL_KEYUP) {
-        Fl_Window* top = window;
-        while (top && top->window()) top = top->window();
-        auto* dialog = dynamic_cast<DialogWindow*>(top ? top : Fl::first_window());
-        // A message box in front of the dialog answers its own keys.
-        if (dialog && (!Fl::modal() || Fl::modal() == dialog)) {
-            if (dialog->owner()->PreTranslateKey(Fl::event_key())) return 1;
-            if (event == FL_KEYBOARD && dialog->owner()->OnEnterKey(Fl::event_key())) return 1;
-        }
-    }
-    return Fl::handle_(event, window);
-}
 
 // One scale for the dialog and its pages, so that they fit together: the
 // desktop's, unless the configuration dialog would then not fit on the screen.
@@ -99,98 +23,65 @@ double dialogScale() {
     return scale;
 }
 
+// The push button a key press would press: shown and enabled.
+Control* pressable(Control* c) {
+    return c && c->kind() == res::ControlKind::PushButton && c->enabled() && c->visible() ? c : nullptr;
+}
+
 }  // namespace
 
-CDialog::CDialog(int templateId) : template_(res::findDialogTemplate(templateId)), units_(dialogScale()) {}
+CDialog::CDialog(int templateId, Toolkit& toolkit)
+    : template_(res::findDialogTemplate(templateId)), toolkit_(toolkit), units_(dialogScale()) {}
 
-CDialog::~CDialog() {
-    if (modalWindow_) {
-        modalWindow_->hide();
-        delete modalWindow_;
-    } else if (group_) {
-        if (Fl_Group* parent = group_->parent()) parent->remove(group_);
-        delete group_;
-    }
-}
-
-void CDialog::build(int originX, int originY) {
-    controls_ = buildControls(*template_, originX, originY, units_, this);
-}
+// The frame takes its window or page group, and its widgets, with it.
+CDialog::~CDialog() = default;
 
 bool CDialog::Create(CWnd& parent) {
-    auto* host = dynamic_cast<Fl_Group*>(parent.widget());
-    if (!template_ || !host || group_) return false;
-    const int w = units_.x(template_->cx), h = units_.y(template_->cy);
-    Fl_Group* current = Fl_Group::current();
-    Fl_Group::current(nullptr);
-    group_ = new Fl_Group(host->x(), host->y(), w, h);
-    group_->box(FL_NO_BOX);
-    group_->resizable(nullptr);
-    group_->clip_children(1);
-    build(group_->x(), group_->y());
-    group_->end();
-    group_->hide();
-    host->add(group_);
-    Fl_Group::current(current);
+    if (!template_ || frame_ || !parent.control()) return false;
+    frame_ = toolkit_.createPage(*template_, units_, *parent.control(), *this);
+    if (!frame_) return false;
     OnInitDialog();
     return true;
 }
 
 int CDialog::DoModal() {
     if (!BeginModal()) return -1;
-    while (!ended_ && modalWindow_->shown()) {
-        // A termination request ends the dialog as Cancel does. The wait is
-        // bounded so that the request is seen when nothing else wakes us.
-        if (platform::terminationRequested()) EndDialog(IDCANCEL);
-        else Fl::wait(0.25);
-    }
+    frame_->runModalLoop([this] {
+        // A termination request ends the dialog as Cancel does.
+        if (!ended_ && platform::terminationRequested()) EndDialog(IDCANCEL);
+        return !ended_;
+    });
     return FinishModal();
 }
 
 bool CDialog::BeginModal() {
-    if (!template_ || group_) return false;
-    const int w = units_.x(template_->cx), h = units_.y(template_->cy);
-    Fl_Group* current = Fl_Group::current();
-    Fl_Group::current(nullptr);
-    modalWindow_ = new DialogWindow(this, w, h, template_->caption);
-    group_ = modalWindow_;
-    modalWindow_->resizable(nullptr);
-    modalWindow_->size_range(w, h, w, h);
-    if (template_->style & res::CenterOnScreen) {
-        int sx, sy, sw, sh;
-        Fl::screen_xywh(sx, sy, sw, sh, 0);
-        modalWindow_->position(sx + (sw - w) / 2, sy + (sh - h) / 2);
-    }
-    build(0, 0);
-    modalWindow_->end();
-    modalWindow_->set_modal();
-    Fl_Group::current(current);
+    if (!template_ || frame_) return false;
+    frame_ = toolkit_.createModal(*template_, units_, *this);
+    if (!frame_) return false;
+    modal_ = true;
     ended_ = false;
-    Fl::event_dispatch(dispatchWithKeyFilter);
     // The window is shown before the dialog initialises itself, so that
     // windows the initialisation creates can be owned by it. Nothing is
     // drawn until the initialisation returns to the loop.
-    modalWindow_->show();
+    frame_->openModal();
     OnInitDialog();
     if (!ended_) OnShowWindow(TRUE);
     focusFirstControl();
     // In case a message box of the initialisation had the keyboard when
     // the dialog came on the screen.
-    modalWindow_->takeKeyboard();
+    frame_->takeKeyboard();
     return true;
 }
 
 void CDialog::focusFirstControl() {
     // The first control, in template order, that takes the focus.
-    for (const BuiltControl& c : controls_)
-        if (c.widget && c.widget->take_focus()) return;
+    for (std::size_t i = 0; i < template_->controls.size(); ++i)
+        if (Control* c = frame_->control(i); c && c->takeFocus()) return;
 }
 
 int CDialog::FinishModal() {
-    if (!modalWindow_) return -1;
-    if (Fl::event_dispatch() == dispatchWithKeyFilter) Fl::event_dispatch(nullptr);
-    modalWindow_->hide();
-    Fl::flush();
+    if (!frame_ || !modal_) return -1;
+    frame_->closeModal();
     return ended_ ? result_ : IDCANCEL;
 }
 
@@ -199,36 +90,33 @@ void CDialog::EndDialog(int result) {
     ended_ = true;
 }
 
-namespace {
-
-// The push button a key press would press: shown, enabled and inside root.
-PushButtonWidget* pressable(Fl_Widget* w, Fl_Group* root) {
-    auto* b = dynamic_cast<PushButtonWidget*>(w);
-    return b && root->contains(b) && b->active_r() && b->visible_r() ? b : nullptr;
-}
-
-PushButtonWidget* findDefaultButton(Fl_Group* group) {
-    for (int i = 0; i < group->children(); ++i) {
-        Fl_Widget* w = group->child(i);
-        auto* b = pressable(w, group);
-        if (b && b->isDefault()) return b;
-        if (Fl_Group* inner = w->as_group()) {
-            if (PushButtonWidget* found = findDefaultButton(inner)) return found;
-        }
+Control* CDialog::defaultButton() const {
+    for (std::size_t i = 0; i < template_->controls.size(); ++i) {
+        const res::ControlTemplate& t = template_->controls[i];
+        if (t.kind == res::ControlKind::PushButton && (t.style & res::Default))
+            if (Control* b = pressable(frame_->control(i))) return b;
     }
     return nullptr;
 }
 
-}  // namespace
-
-bool CDialog::OnEnterKey(int key) {
-    if (!modalWindow_ || (key != FL_Enter && key != FL_KP_Enter)) return false;
+bool CDialog::OnEnterKey(int virtualKey) {
+    if (!frame_ || !modal_ || virtualKey != VK_RETURN) return false;
     // Enter presses the focused push button; anywhere else (a list, a check
     // box, a track bar) it presses the default button.
-    PushButtonWidget* button = pressable(Fl::focus(), modalWindow_);
-    if (!button) button = findDefaultButton(modalWindow_);
-    if (button) button->do_callback();
+    Control* button = pressable(frame_->focusedControl());
+    if (!button) button = defaultButton();
+    if (button) button->click();
     return true;
+}
+
+bool CDialog::frameKey(int virtualKey, bool pressed) {
+    if (PreTranslateKey(virtualKey)) return true;
+    if (!pressed) return false;
+    if (virtualKey == VK_ESCAPE) {
+        notify(IDCANCEL, BN_CLICKED);
+        return true;
+    }
+    return OnEnterKey(virtualKey);
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -236,46 +124,33 @@ BOOL CDialog::OnInitDialog() {
     return TRUE;
 }
 
-Fl_Widget* CDialog::GetDlgItem(int id) const {
-    for (const BuiltControl& c : controls_)
-        if (c.id == id && id != res::kNoId) return c.widget;
+Control* CDialog::GetDlgItem(int id) const {
+    if (!frame_ || id == res::kNoId) return nullptr;
+    for (std::size_t i = 0; i < template_->controls.size(); ++i)
+        if (template_->controls[i].id == id)
+            if (Control* c = frame_->control(i)) return c;
     return nullptr;
 }
 
-Fl_Window* CDialog::window() const { return group_ ? (modalWindow_ ? modalWindow_ : group_->window()) : nullptr; }
-
 bool CDialog::GetControlScreenRect(int id, RECT* rect) const {
-    Fl_Widget* w = GetDlgItem(id);
-    Fl_Window* top = window();
-    if (!w || !top || !rect) return false;
-    // Widget positions are relative to their window; the window's are the
-    // screen position of its client area.
-    int x = w->x() + top->x(), y = w->y() + top->y();
-    *rect = RECT{x, y, x + w->w(), y + w->h()};
-    return true;
+    Control* c = GetDlgItem(id);
+    return c && rect && frame_->controlScreenRect(*c, rect);
 }
 
-HWND CDialog::GetSafeHwnd() const {
-    Fl_Window* top = window();
-    while (top && top->window()) top = top->window();
-    return platform::hwndOfFltkWindow(top);
+HWND CDialog::GetSafeHwnd() const { return frame_ ? frame_->hwnd() : nullptr; }
+
+void CDialog::SetWindowText(const char* text) {
+    if (frame_) frame_->setTitle(text ? text : "");
 }
 
 void CDialog::ShowWindow(int command) {
-    if (!group_ || modalWindow_) return;
-    if (command == SW_HIDE) group_->hide();
-    else group_->show();
-    if (group_->parent()) group_->parent()->redraw();
+    if (frame_ && !modal_) frame_->show(command != SW_HIDE);
 }
 
-BOOL CDialog::IsWindowVisible() const { return group_ && group_->visible(); }
+BOOL CDialog::IsWindowVisible() const { return frame_ && frame_->visible(); }
 
 void CDialog::MoveWindow(int x, int y, int width, int height) {
-    if (!group_ || modalWindow_) return;
-    Fl_Group* parent = group_->parent();
-    int px = parent ? parent->x() : 0, py = parent ? parent->y() : 0;
-    group_->resize(px + x, py + y, width, height);
-    if (parent) parent->redraw();
+    if (frame_ && !modal_) frame_->move(x, y, width, height);
 }
 
 void CDialog::OnCommand(int id, int code, CommandHandler handler) {
@@ -293,19 +168,19 @@ LRESULT CDialog::notify(int controlId, int code) {
         NotifyHandler h = it->second;  // a handler may rebind
         return h();
     }
-    if (modalWindow_ && code == BN_CLICKED) {
+    if (modal_ && code == BN_CLICKED) {
         if (controlId == IDOK) OnOK();
         else if (controlId == IDCANCEL) OnCancel();
     }
     return 0;
 }
 
-void CDialog::raiseOwned() const {
-    if (keptAbove_ && IsWindow(keptAbove_) && ::IsWindowVisible(keptAbove_)) platform::raiseAboveOwner(keptAbove_);
+void CDialog::frameMoved(int x, int y) {
+    if (modal_) OnMove(x, y);
 }
 
-void CDialog::windowMoved() {
-    if (modalWindow_) OnMove(modalWindow_->x(), modalWindow_->y());
+void CDialog::KeepAbove(HWND owned) {
+    if (frame_) frame_->keepAbove(owned);
 }
 
 }  // namespace dlg

@@ -7,7 +7,7 @@
 using namespace res;
 using namespace dlg;
 
-CPage5::CPage5() : CDialog(IDD_ABOUT_PAGE) {
+CPage5::CPage5(Toolkit& toolkit) : CDialog(IDD_ABOUT_PAGE, toolkit) {
     OnCommand(IDC_CHECK_VERSION, BN_CLICKED, [this] { Open(VersionCheckUrl); });
     OnCommand(IDC_BRIGHTWATER, BN_CLICKED, [this] { Open(BrightwaterPageUrl); });
     OnCommand(IDC_SKYLOFT, BN_CLICKED, [this] { Open(SkyloftPageUrl); });

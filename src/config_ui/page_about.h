@@ -6,7 +6,7 @@
 
 class CPage5 : public dlg::CDialog {
 public:
-    CPage5();
+    explicit CPage5(dlg::Toolkit& toolkit);
     BOOL OnInitDialog() override;
 
 private:

@@ -21,7 +21,7 @@ namespace {
 const char* orEmpty(const char* s) { return s ? s : ""; }
 }  // namespace
 
-CPage1::CPage1() : CDialog(IDD_SCENES_PAGE) {
+CPage1::CPage1(Toolkit& toolkit) : CDialog(IDD_SCENES_PAGE, toolkit) {
     OnCommand(IDC_SCENE_LIST, LBN_SELCHANGE, [this] { OnSceneSelected(); });
     // A check mark changed without a change of selection (a click on its box
     // or the space bar) reaches the enabled flags at once.

@@ -15,7 +15,7 @@ extern int g_selectedScene;
 
 class CPage1 : public dlg::CDialog {
 public:
-    CPage1();
+    explicit CPage1(dlg::Toolkit& toolkit);
 
     BOOL OnInitDialog() override;
     void DoDataExchange() override;

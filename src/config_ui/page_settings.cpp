@@ -6,7 +6,7 @@
 using namespace res;
 using namespace dlg;
 
-CPage3::CPage3() : CDialog(IDD_SETTINGS_PAGE) {
+CPage3::CPage3(Toolkit& toolkit) : CDialog(IDD_SETTINGS_PAGE, toolkit) {
     OnCommand(IDC_KEEP_ASPECT, BN_CLICKED, [this] { g_options.KeepAspect_1_6 = m_keepAspect.GetCheck(); });
     OnCommand(IDC_POWER_MANAGEMENT, BN_CLICKED, [this] { g_options.SleepEnabled = m_powerManagement.GetCheck(); });
     OnCommand(IDC_IGNORE_MOUSE, BN_CLICKED, [this] { g_options.IgnoreMouseMove = m_ignoreMouse.GetCheck(); });

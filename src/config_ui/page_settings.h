@@ -8,7 +8,7 @@
 
 class CPage3 : public dlg::CDialog {
 public:
-    CPage3();
+    explicit CPage3(dlg::Toolkit& toolkit);
     BOOL OnInitDialog() override;
     void DoDataExchange() override;
 

@@ -2,6 +2,7 @@
 
 #include "config_ui/configure.h"
 #include "data/data_dir.h"
+#include "dialog_fltk/fltk_toolkit.h"
 #include "settings/options.h"
 #include "shell/frame_pacing.h"
 #include "shell/saver_window.h"
@@ -24,7 +25,7 @@ void CTestScreensaver::EndFullScreen() {}
 
 void CTestScreensaver::ResumeFullScreen() {}
 
-void CTestScreensaver::Configure() { runConfigurationDialog(); }
+void CTestScreensaver::Configure() { runConfigurationDialog(dlg::fltkToolkit()); }
 
 HWND CTestScreensaver::CreatePreviewWindow(HWND parent) {
     IsFullScreen = false;

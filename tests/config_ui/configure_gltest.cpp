@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Configure, OpensWithTabsAndTheLivePreviewOverItsArea) {
     open();
-    Fl_Window* w = dialog->window();
+    Fl_Window* w = dlg::windowOf(*dialog);
     EXPECT_EQ(w->w(), 586);
     EXPECT_EQ(w->h(), 494);
     EXPECT_STREQ(w->label(), "Flurrydale Screen Saver");
@@ -99,7 +99,7 @@ TEST_F(Configure, TabsHideAndShowPagesAndThePreview) {
 
 TEST_F(Configure, ThePreviewFollowsTheDialogAlsoWhileHidden) {
     open();
-    Fl_Window* w = dialog->window();
+    Fl_Window* w = dlg::windowOf(*dialog);
     w->position(w->x() + 40, w->y() + 30);
     settle(50);
     EXPECT_EQ(viewRect(), previewArea());
@@ -194,7 +194,7 @@ TEST_F(Configure, TheBannerIsBuiltIn) {
             for (const char* name : {"dialog/bitmap103.bmp", "dialog/bitmap113.bmp", "dialog/bitmap119.bmp"})
                 tmp.write(name, c.file);
         open();
-        Fl_Widget* picture = dialog->GetDlgItem(IDC_BANNER);
+        Fl_Widget* picture = dlg::widgetOf(*dialog, IDC_BANNER);
         ASSERT_NE(picture, nullptr);
         ASSERT_GT(picture->w(), 0);
         ASSERT_GT(picture->h(), 0);
@@ -204,13 +204,13 @@ TEST_F(Configure, TheBannerIsBuiltIn) {
         // window to be mapped, so the samples are read until they match or a
         // wide deadline passes.
         const int pw = picture->w(), ph = picture->h();
-        const int rw = std::min(pw, dialog->window()->w() - picture->x());
+        const int rw = std::min(pw, dlg::windowOf(*dialog)->w() - picture->x());
         ASSERT_GT(rw, 0);
         int matching = 0, samples = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         do {
             Fl::flush();
-            dialog->window()->make_current();
+            dlg::windowOf(*dialog)->make_current();
             std::unique_ptr<uchar[]> shown(fl_read_image(nullptr, picture->x(), picture->y(), rw, ph));
             ASSERT_TRUE(shown);
             matching = samples = 0;
@@ -307,21 +307,21 @@ TEST_F(Configure, EscAndEnterEndTheFullScreenPreviewWithoutReachingTheDialog) {
     for (int key : {FL_Escape, FL_Enter}) {
         click(dialog.get(), IDC_PREVIEW);
         Fl::e_keysym = key;
-        EXPECT_EQ(Fl::handle(FL_KEYBOARD, dialog->window()), 1);
+        EXPECT_EQ(Fl::handle(FL_KEYBOARD, dlg::windowOf(*dialog)), 1);
         EXPECT_EQ(view.fullScreenActive, 0);
     }
     // Other keys do not reach the dialog either: space on the focused OK
     // button would close it.
-    dialog->GetDlgItem(IDC_OK)->take_focus();
+    dlg::widgetOf(*dialog, IDC_OK)->take_focus();
     click(dialog.get(), IDC_PREVIEW);
     Fl::e_keysym = ' ';
-    Fl::handle(FL_KEYBOARD, dialog->window());
+    Fl::handle(FL_KEYBOARD, dlg::windowOf(*dialog));
     EXPECT_EQ(view.fullScreenActive, 1);
     EXPECT_FALSE(dialog->modalEnded());
     view.RestoreHome();
     // At home the keys are the dialog's again: Enter presses OK.
     Fl::e_keysym = FL_Enter;
-    Fl::handle(FL_KEYBOARD, dialog->window());
+    Fl::handle(FL_KEYBOARD, dlg::windowOf(*dialog));
     EXPECT_TRUE(dialog->modalEnded());
 }
 
@@ -332,9 +332,9 @@ TEST_F(Configure, EscAndEnterEndTheFullScreenPreviewWithoutReachingTheDialog) {
 TEST_F(Configure, TheFocusStartsOnTheFirstControl) {
     // Looked at before the loop runs: other tests' windows on this screen
     // may take the keyboard (and with it the toolkit's focus) later.
-    dialog.reset(new CConfigure);
+    dialog.reset(new CConfigure(dlg::fltkToolkit()));
     ASSERT_TRUE(dialog->BeginModal());
-    EXPECT_EQ(Fl::focus(), dialog->GetDlgItem(IDC_OK));
+    EXPECT_EQ(Fl::focus(), dlg::widgetOf(*dialog, IDC_OK));
     // The scene list takes the focus too.
     EXPECT_TRUE(list()->take_focus());
     EXPECT_EQ(Fl::focus(), list());
@@ -366,15 +366,15 @@ TEST_F(Configure, EnterPressesTheFocusedButtonElseOk) {
         open();
         const std::string listAtOpen = scenario();
         list()->userToggle(0);  // a change that only OK keeps
-        Fl_Widget* target = c.page(*dialog)->GetDlgItem(c.control);
+        Fl_Widget* target = dlg::widgetOf(*c.page(*dialog), c.control);
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(target->take_focus());
         Fl::e_keysym = c.key;
         Fl::e_state = 0;
         Fl::e_length = 0;
         Fl::e_text = const_cast<char*>("");
-        Fl::handle(FL_KEYBOARD, dialog->window());
-        Fl::handle(FL_KEYUP, dialog->window());
+        Fl::handle(FL_KEYBOARD, dlg::windowOf(*dialog));
+        Fl::handle(FL_KEYUP, dlg::windowOf(*dialog));
         settle(20);
         if (c.result == 0) {
             EXPECT_FALSE(dialog->modalEnded());

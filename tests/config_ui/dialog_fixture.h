@@ -17,10 +17,11 @@
 #include "catalogue/current_scenario.h"
 #include "catalogue/scenario.h"
 #include "config_ui/configure.h"
-#include "config_ui/widget_check_list.h"
-#include "config_ui/widget_tabs.h"
-#include "config_ui/widget_track_bar.h"
-#include "config_ui/widgets_basic.h"
+#include "dialog_fltk/fltk_toolkit.h"
+#include "dialog_fltk/widget_check_list.h"
+#include "dialog_fltk/widget_tabs.h"
+#include "dialog_fltk/widget_track_bar.h"
+#include "dialog_fltk/widgets_basic.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "scene/current_scene.h"
@@ -52,7 +53,7 @@ protected:
 
     // Opens the dialog and lets it draw for a moment.
     void open() {
-        dialog.reset(new CConfigure);
+        dialog.reset(new CConfigure(dlg::fltkToolkit()));
         ASSERT_TRUE(dialog->BeginModal());
         settle(200);
     }
@@ -69,7 +70,7 @@ protected:
 
     template <class W>
     W* widget(dlg::CDialog* page, int id) {
-        W* w = dynamic_cast<W*>(page->GetDlgItem(id));
+        W* w = dynamic_cast<W*>(dlg::widgetOf(*page, id));
         EXPECT_NE(w, nullptr) << "control " << id;
         return w;
     }

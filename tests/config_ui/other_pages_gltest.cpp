@@ -46,8 +46,8 @@ TEST_F(OtherPages, SettingsShowTheirFlagsAndSoundsStayAsStored) {
 TEST_F(OtherPages, AboutClipsItsPictureAndOpensThreePages) {
     open();
     CPage5* page = dialog->aboutPage();
-    Fl_Widget* reference = page->GetDlgItem(IDC_SIZE_REFERENCE);
-    Fl_Widget* picture = page->GetDlgItem(IDC_SIDE_PICTURE);
+    Fl_Widget* reference = dlg::widgetOf(*page, IDC_SIZE_REFERENCE);
+    Fl_Widget* picture = dlg::widgetOf(*page, IDC_SIDE_PICTURE);
     ASSERT_TRUE(reference && picture);
     EXPECT_FALSE(reference->visible());
     EXPECT_EQ(picture->w(), reference->w());

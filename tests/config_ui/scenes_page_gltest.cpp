@@ -28,7 +28,7 @@ protected:
     std::string infoPixels() {
         int left = 1 << 20, top = 1 << 20, right = 0, bottom = 0;
         for (int id : {IDC_TITLE, IDC_AUTHOR, IDC_DESCRIPTION}) {
-            Fl_Widget* w = scenes()->GetDlgItem(id);
+            Fl_Widget* w = dlg::widgetOf(*scenes(), id);
             left = std::min(left, w->x() - 3);
             top = std::min(top, w->y() - 3);
             right = std::max(right, w->x() + w->w() + 3);
@@ -37,13 +37,13 @@ protected:
         const std::string out = tmp.file("info.rgb");
         auto look = [&] {
             Fl::flush();
-            HWND window = platform::hwndOfFltkWindow(dialog->window());
+            HWND window = platform::hwndOfFltkWindow(dlg::windowOf(*dialog));
             platform::raiseAboveOwner(window);
             // Parts that another window hid are drawn again on their exposure.
-            platform::hwndOfFltkWindow(dialog->window());
+            platform::hwndOfFltkWindow(dlg::windowOf(*dialog));
             Fl::check();
             Fl::flush();
-            platform::hwndOfFltkWindow(dialog->window());  // waits until the server has drawn it
+            platform::hwndOfFltkWindow(dlg::windowOf(*dialog));  // waits until the server has drawn it
             const std::string command = "import -window " + std::to_string(idFromHwnd(window)) + " -crop " +
                                         std::to_string(right - left) + "x" + std::to_string(bottom - top) + "+" +
                                         std::to_string(left) + "+" + std::to_string(top) + " -depth 8 rgb:" + out;
@@ -166,8 +166,8 @@ TEST_F(ScenesPage, LongTextsAreCutWithAnEllipsis) {
     EXPECT_EQ(widget<dlg::StaticWidget>(scenes(), IDC_TITLE)->shownLines(), std::vector<std::string>{"Frozen Coast"});
     // The labels of the information.
     std::vector<std::string> labels;
-    for (int i = 0; i < scenes()->group()->children(); ++i)
-        if (auto* s = dynamic_cast<dlg::StaticWidget*>(scenes()->group()->child(i))) labels.push_back(s->text());
+    for (int i = 0; i < dlg::groupOf(*scenes())->children(); ++i)
+        if (auto* s = dynamic_cast<dlg::StaticWidget*>(dlg::groupOf(*scenes())->child(i))) labels.push_back(s->text());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "Title:"), labels.end());
 }
 

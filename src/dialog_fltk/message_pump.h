@@ -4,19 +4,15 @@
 // queued messages after offering each to a pre-translation hook.
 #pragma once
 
-#include <functional>
-
+#include "config_ui/toolkit.h"
 #include "platform/win_types.h"
 
 namespace dlg {
 
-// Answers true when it has handled the message itself (it is not dispatched).
-using PreTranslateHook = std::function<bool(const MSG&)>;
-
-class MessagePump {
+class MessagePump : public WindowMessageService {
 public:
     explicit MessagePump(PreTranslateHook hook);
-    ~MessagePump();
+    ~MessagePump() override;
     MessagePump(const MessagePump&) = delete;
     MessagePump& operator=(const MessagePump&) = delete;
 

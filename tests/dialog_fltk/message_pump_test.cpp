@@ -12,7 +12,7 @@
 #include <chrono>
 #include <thread>
 
-#include "config_ui/message_pump.h"
+#include "dialog_fltk/message_pump.h"
 #include "platform/window.h"
 #include "support/memory_windows.h"
 

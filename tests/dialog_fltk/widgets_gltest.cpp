@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "config_ui/widget_check_list.h"
-#include "config_ui/widget_tabs.h"
-#include "config_ui/widget_track_bar.h"
-#include "config_ui/widgets_basic.h"
+#include "dialog_fltk/widget_check_list.h"
+#include "dialog_fltk/widget_tabs.h"
+#include "dialog_fltk/widget_track_bar.h"
+#include "dialog_fltk/widgets_basic.h"
 
 namespace {
 

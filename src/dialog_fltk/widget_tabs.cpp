@@ -1,4 +1,4 @@
-#include "config_ui/widget_tabs.h"
+#include "dialog_fltk/widget_tabs.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

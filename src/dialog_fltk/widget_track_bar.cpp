@@ -1,4 +1,4 @@
-#include "config_ui/widget_track_bar.h"
+#include "dialog_fltk/widget_track_bar.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

@@ -1,14 +1,14 @@
-#include "config_ui/dialog_builder.h"
+#include "dialog_fltk/dialog_builder.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Check_Button.H>
 
-#include "config_ui/widget_check_list.h"
-#include "config_ui/widget_tabs.h"
-#include "config_ui/widget_track_bar.h"
-#include "config_ui/widgets_basic.h"
+#include "dialog_fltk/widget_check_list.h"
+#include "dialog_fltk/widget_tabs.h"
+#include "dialog_fltk/widget_track_bar.h"
+#include "dialog_fltk/widgets_basic.h"
 #include "resources/bitmaps.h"
 
 namespace dlg {
@@ -83,7 +83,8 @@ std::vector<BuiltControl> buildControls(const res::DialogTemplate& dialog, int o
                                         const res::DialogUnits& units, NotifySink* sink) {
     std::vector<BuiltControl> built;
     const int font = units.fontPixels();
-    for (const res::ControlTemplate& c : dialog.controls) {
+    for (std::size_t index = 0; index < dialog.controls.size(); ++index) {
+        const res::ControlTemplate& c = dialog.controls[index];
         res::PixelRect r = units.rect(c.x, c.y, c.cx, c.cy);
         r.x += originX;
         r.y += originY;
@@ -103,7 +104,7 @@ std::vector<BuiltControl> buildControls(const res::DialogTemplate& dialog, int o
         }
         if (c.style & res::Disabled) w->deactivate();
         if (!(c.style & res::TabStop)) w->clear_visible_focus();
-        built.push_back(BuiltControl{c.id, c.kind, w, std::move(click)});
+        built.push_back(BuiltControl{index, c.id, c.kind, w, std::move(click)});
     }
     return built;
 }

@@ -1,4 +1,4 @@
-#include "config_ui/widget_check_list.h"
+#include "dialog_fltk/widget_check_list.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

@@ -3,6 +3,7 @@
 // dialog units of the template and drawn in the dialog font.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Fl_Widget;
 namespace dlg {
 
 struct BuiltControl {
+    std::size_t index;  // the control's entry in the template
     int id;
     res::ControlKind kind;
     Fl_Widget* widget;

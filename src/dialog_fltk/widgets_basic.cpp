@@ -1,4 +1,4 @@
-#include "config_ui/widgets_basic.h"
+#include "dialog_fltk/widgets_basic.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

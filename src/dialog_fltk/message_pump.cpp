@@ -1,6 +1,8 @@
-#include "config_ui/message_pump.h"
+#include "dialog_fltk/message_pump.h"
 
 #include <FL/Fl.H>
+
+#include <utility>
 
 #include "platform/window.h"
 
