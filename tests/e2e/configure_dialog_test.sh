@@ -37,7 +37,14 @@ pass "Cancel writes nothing"
 
 # The picture: banner, tabs, list and moving snow in the preview area.
 open_dialog
-import -window root -crop "586x494+$OX+$OY" +repage "$T/a.ppm"
+# The preview draws once its scene is built, which a busy machine delays:
+# wait for a picture in the preview area before comparing two shots.
+preview_drawn() {
+    import -window root -crop "586x494+$OX+$OY" +repage "$T/a.ppm" 2>/dev/null || return 1
+    spread=$(convert "$T/a.ppm" -crop 315x215+29+111 -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.03) }'
+}
+wait_until 15 preview_drawn || true
 sleep 0.4
 import -window root -crop "586x494+$OX+$OY" +repage "$T/b.ppm"
 [ -n "${E2E_SHOT_DIR:-}" ] && convert "$T/a.ppm" "$E2E_SHOT_DIR/e2e-dialog.png"
