@@ -49,6 +49,22 @@ links_resolve() {  # links_resolve PAGE
     return $status
 }
 
+# Every relative link and picture of a Markdown page, [text](target) or
+# ![text](target), leads to an installed file.
+markdown_links_resolve() {  # markdown_links_resolve PAGE
+    page=$1
+    dir=$(dirname "$page")
+    status=0
+    n=0
+    for target in $(grep -o '](\([^) ]*\))' "$page" | sed 's/^](\(.*\))$/\1/'); do
+        case $target in http:* | https:* | mailto:* | '#'*) continue ;; esac
+        n=$((n + 1))
+        [ -f "$dir/${target%%#*}" ] || { echo "$page: $target leads nowhere"; status=1; }
+    done
+    [ "$n" -gt 0 ] || { echo "$page: no relative link found"; status=1; }
+    return $status
+}
+
 # The pictures every installed scene.xml names are installed beside it.
 scene_pictures_present() {  # scene_pictures_present DATA_DIR
     status=0
@@ -124,10 +140,12 @@ hack_offers() {  # hack_offers CONFIG ARG...: each ARG is offered by some option
 }
 
 # Every installed file is in the manifest, and every manifest entry exists,
-# so an uninstall from the manifest leaves nothing behind.
+# so an uninstall from the manifest leaves nothing behind. Like CMake's own
+# entries, those of the install-time steps name the installed path without
+# DESTDIR.
 manifest_complete() {  # manifest_complete ROOT
     (cd "$1" && find . \( -type f -o -type l \) | sed 's|^\.||' | sort) >"$staging/found.txt"
-    sed "s|^$1||" "$build/install_manifest.txt" | sort >"$staging/manifest.txt"
+    sort "$build/install_manifest.txt" >"$staging/manifest.txt"
     diff "$staging/found.txt" "$staging/manifest.txt"
 }
 
@@ -164,6 +182,7 @@ for prefix in /usr /opt/flurrydale-check; do
         check "$prefix: $page is well-formed" xmllint --noout "$p/share/doc/flurrydale/$page"
         check "$prefix: $page links resolve" links_resolve "$p/share/doc/flurrydale/$page"
     done
+    check "$prefix: README's links resolve" markdown_links_resolve "$p/share/doc/flurrydale/README.md"
     check "$prefix: hive in $sysconf names the installation" \
         hive_names "$root$sysconf/flurrydale/registry.ini" "$prefix/share/flurrydale"
     check "$prefix: manifest lists every installed file" manifest_complete "$root"
