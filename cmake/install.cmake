@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation: `cmake --install <build> [--prefix P]`, DESTDIR honoured.
 #
 #   bin/flurrydale                              the program
@@ -48,15 +49,28 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/man/flurrydale.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/desktop/flurrydale.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The README goes beside the help pages, with its links made to fit there:
+# docs/help/<page> becomes <page>, and what else it links to under docs/
+# (the pictures, the architecture) is installed at the same place relative
+# to it. It is rewritten whenever it changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/README.md)
+file(READ ${CMAKE_SOURCE_DIR}/README.md _fd_readme)
+string(REGEX REPLACE "\\]\\(docs/(help/)?" "](" _fd_readme "${_fd_readme}")
+file(WRITE ${CMAKE_BINARY_DIR}/doc/README.md "${_fd_readme}")
 install(FILES ${CMAKE_SOURCE_DIR}/docs/help/index.html
               ${CMAKE_SOURCE_DIR}/docs/help/making-scenes.html
               ${CMAKE_SOURCE_DIR}/docs/help/help.css
-              ${CMAKE_SOURCE_DIR}/README.md
+              ${CMAKE_BINARY_DIR}/doc/README.md
+              ${CMAKE_SOURCE_DIR}/docs/architecture.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/flurrydale)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/pictures
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/flurrydale
+        FILES_MATCHING PATTERN "*.png")
 
 # The install-time steps below run inside the install script, where
 # CMAKE_INSTALL_PREFIX is the prefix in force and DESTDIR comes from the
-# environment. Each file they make is added to install_manifest.txt.
+# environment. Each file they make is added to install_manifest.txt as CMake
+# adds its own: the path below the prefix, without DESTDIR.
 install(CODE "
   set(_fd_bindir [[${CMAKE_INSTALL_BINDIR}]])
   set(_fd_libexecdir [[${CMAKE_INSTALL_LIBEXECDIR}]])
@@ -80,7 +94,7 @@ install(CODE "
   file(REMOVE \"\$ENV{DESTDIR}\${_fd_hack}\")
   message(STATUS \"Installing: \$ENV{DESTDIR}\${_fd_hack} -> \${_fd_target}\")
   file(CREATE_LINK \"\${_fd_target}\" \"\$ENV{DESTDIR}\${_fd_hack}\" SYMBOLIC)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\$ENV{DESTDIR}\${_fd_hack}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_fd_hack}\")
 
   # The local-machine hive: where the data directory's parent lies.
   set(_fd_hive \"\${_fd_sysconfdir}/flurrydale/registry.ini\")
@@ -89,5 +103,5 @@ install(CODE "
     \"; Written by the Flurrydale installation: the data directory is Dir/data/.\\n\"
     \"[Software\\\\Quillbrook\\\\Flurrydale]\\n\"
     \"Dir=\${_fd_datadir}/flurrydale\\n\")
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\$ENV{DESTDIR}\${_fd_hive}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_fd_hive}\")
 ")

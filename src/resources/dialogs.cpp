@@ -95,7 +95,7 @@ const DialogTemplate kAboutPage{
     225,
     {
         {kNoId, K::Static, "Flurrydale Screen Saver v1.0 build 05.12.09", 144, 12, 165, 8, 0, 0},
-        {kNoId, K::Static, "Copyright \xC2\xA9 2005-2009 Quillbrook. All rights reserved.", 144, 24,
+        {kNoId, K::Static, "Copyright \xC2\xA9 2026 The Flurrydale developers. MIT-licensed.", 144, 24,
          216, 8, 0, 0},
         {kNoId, K::Static, "Free to use and to share; please do not sell it.", 144, 36, 216, 8, 0, 0},
         {kNoId, K::Static, "Scene pictures remain the work of their authors.", 144, 48, 216, 8, 0,

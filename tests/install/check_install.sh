@@ -9,45 +9,7 @@ staging=$2
 shipped_defaults="$(cd "$(dirname "$0")/../.." && pwd)/defaults"
 rm -rf "$staging"
 mkdir -p "$staging"
-
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-    what=$1
-    shift
-    if "$@" >"$staging/last.log" 2>&1; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-        sed 's/^/    /' "$staging/last.log"
-    fi
-}
-
-# Every relative link of an HTML page leads to an installed file, and its
-# fragment, if any, to an id in that file.
-links_resolve() {  # links_resolve PAGE
-    page=$1
-    dir=$(dirname "$page")
-    status=0
-    for href in $(xmllint --xpath '//*[local-name()="a" or local-name()="link"]/@href' "$page" |
-                  sed 's/ *href="\([^"]*\)"/\1\n/g'); do
-        case $href in http:* | https:* | mailto:*) continue ;; esac
-        file=${href%%#*}
-        frag=
-        case $href in *#*) frag=${href#*#} ;; esac
-        target=$page
-        [ -n "$file" ] && target="$dir/$file"
-        if [ ! -f "$target" ]; then
-            echo "$page: $href leads nowhere"
-            status=1
-        elif [ -n "$frag" ] && ! grep -q "id=\"$frag\"" "$target"; then
-            echo "$page: $href: no id \"$frag\""
-            status=1
-        fi
-    done
-    return $status
-}
+. "$(dirname "$0")/checks.sh"
 
 # The pictures every installed scene.xml names are installed beside it.
 scene_pictures_present() {  # scene_pictures_present DATA_DIR
@@ -94,14 +56,6 @@ folders_listable() {  # folders_listable DATA_DIR
     ! find "$1" -type d ! -perm -u+w | grep .
 }
 
-link_leads_to() {  # link_leads_to LINK TARGET
-    [ -L "$1" ] && [ "$(readlink -f "$1")" = "$(readlink -f "$2")" ]
-}
-
-hive_names() {  # hive_names HIVE DIR
-    grep -qx '\[Software\\Quillbrook\\Flurrydale\]' "$1" && grep -qx "Dir=$2" "$1"
-}
-
 desktop_entry_ok() {
     grep -qx 'Exec=flurrydale /c' "$1" || return 1
     if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$1"; fi
@@ -124,10 +78,12 @@ hack_offers() {  # hack_offers CONFIG ARG...: each ARG is offered by some option
 }
 
 # Every installed file is in the manifest, and every manifest entry exists,
-# so an uninstall from the manifest leaves nothing behind.
+# so an uninstall from the manifest leaves nothing behind. Like CMake's own
+# entries, those of the install-time steps name the installed path without
+# DESTDIR.
 manifest_complete() {  # manifest_complete ROOT
     (cd "$1" && find . \( -type f -o -type l \) | sed 's|^\.||' | sort) >"$staging/found.txt"
-    sed "s|^$1||" "$build/install_manifest.txt" | sort >"$staging/manifest.txt"
+    sort "$build/install_manifest.txt" >"$staging/manifest.txt"
     diff "$staging/found.txt" "$staging/manifest.txt"
 }
 
@@ -164,6 +120,7 @@ for prefix in /usr /opt/flurrydale-check; do
         check "$prefix: $page is well-formed" xmllint --noout "$p/share/doc/flurrydale/$page"
         check "$prefix: $page links resolve" links_resolve "$p/share/doc/flurrydale/$page"
     done
+    check "$prefix: README's links resolve" markdown_links_resolve "$p/share/doc/flurrydale/README.md"
     check "$prefix: hive in $sysconf names the installation" \
         hive_names "$root$sysconf/flurrydale/registry.ini" "$prefix/share/flurrydale"
     check "$prefix: manifest lists every installed file" manifest_complete "$root"

@@ -244,6 +244,25 @@ TEST(InstallLayout, MachineHiveBesideTheProgram) {
     for (const Case& c : cases) EXPECT_EQ(platform::machineHiveForProgram(c.program), c.hive) << c.program;
 }
 
+TEST(InstallLayout, BuildFolderHiveBesideTheProgram) {
+    struct Case {
+        const char* program;
+        const char* hive;
+    };
+    const Case cases[] = {
+        {"/work/build/flurrydale", "/work/build/etc/flurrydale/registry.ini"},
+        {"/work/build//flurrydale", "/work/build/etc/flurrydale/registry.ini"},
+        {"/usr/local/sbin/flurrydale", "/usr/local/sbin/etc/flurrydale/registry.ini"},
+        {"/flurrydale", "/etc/flurrydale/registry.ini"},
+        // An installed program reads its installation's hive only.
+        {"/usr/bin/flurrydale", ""},
+        {"/opt/fd/bin/flurrydale", ""},
+        {"flurrydale", ""},
+        {"/work/build/", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::buildFolderHive(c.program), c.hive) << c.program;
+}
+
 TEST(InstallLayout, HelpPagesOfAnInstallation) {
     TempDir tmp;
     const std::string prefix = tmp.mkdir("my prefix");

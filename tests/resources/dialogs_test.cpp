@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "resources/bitmaps.h"
 #include "resources/dialog_units.h"
@@ -26,6 +27,20 @@ TEST(DialogTemplates, EveryDialogExistsWithUniqueControlIds) {
         }
     }
     EXPECT_EQ(findDialogTemplate(103), nullptr);
+}
+
+// The About page gives the licence the program is under, and no claim that
+// contradicts it.
+TEST(DialogTemplates, AboutPageNamesTheMitLicence) {
+    const DialogTemplate* about = findDialogTemplate(IDD_ABOUT_PAGE);
+    ASSERT_NE(about, nullptr);
+    int mit = 0;
+    for (const ControlTemplate& c : about->controls) {
+        const std::string text = c.text ? c.text : "";
+        if (text.find("MIT-licensed") != std::string::npos) ++mit;
+        EXPECT_EQ(text.find("All rights reserved"), std::string::npos) << text;
+    }
+    EXPECT_EQ(mit, 1);
 }
 
 // The controls the pages look up, with the kind their code expects.

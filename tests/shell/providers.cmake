@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The password provider libraries the shell tests load in place of the
 # system's, and where test_shell finds them.
 foreach(provider test_provider empty_provider)
