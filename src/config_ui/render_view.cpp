@@ -1,7 +1,6 @@
 #include "config_ui/render_view.h"
 
 #include "config_ui/page_scenes.h"
-#include "platform/fltk_handles.h"
 #include "platform/gl_surface.h"
 #include "platform/window.h"
 #include "platform/window_class.h"

@@ -1,4 +1,5 @@
 #include "platform/fltk_handles.h"
+#include "platform/window.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

@@ -1,6 +1,5 @@
 // Window handles of FLTK windows: the X id of a shown top-level window, so
-// that windows of this layer can be owned by a dialog of the toolkit; and
-// raising a window of ours that such a dialog owns.
+// that windows of this layer can be owned by a dialog of the toolkit.
 #pragma once
 
 #include "platform/win_types.h"
@@ -11,11 +10,6 @@ namespace platform {
 
 // Null while the window is not shown (it has no X window then).
 HWND hwndOfFltkWindow(Fl_Window* window);
-
-// Puts one of our top-level windows on top of its siblings. Where no window
-// manager keeps owned windows above their owner, a dialog calls this after
-// the toolkit may have raised the dialog itself (a click on it).
-void raiseAboveOwner(HWND window);
 
 // Gives the keyboard to a shown top-level window of the toolkit once it is
 // on the screen; false (and nothing done) while it is not yet viewable.

@@ -131,4 +131,9 @@ int millisUntilNextTimer();
 // Whether the cursor is hidden on our windows (ShowCursor count below 0).
 bool cursorHidden();
 
+// Puts one of our top-level windows on top of its siblings. Where no window
+// manager keeps owned windows above their owner, a dialog calls this after
+// the toolkit may have raised the dialog itself (a click on it).
+void raiseAboveOwner(HWND window);
+
 }  // namespace platform

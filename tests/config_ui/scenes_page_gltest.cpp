@@ -10,6 +10,7 @@
 #include <FL/fl_draw.H>
 
 #include "platform/fltk_handles.h"
+#include "platform/window.h"
 
 #include "resources/web_links.h"
 #include "scene/scene.h"
