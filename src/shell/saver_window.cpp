@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "data/data_dir.h"
 #include "platform/gl_surface.h"
@@ -59,6 +60,20 @@ void onDestroy() {
     if (CTestScreensaver* s = saver()) s->setSaverWindow(nullptr);
 }
 
+BOOL addArea(HMONITOR, HDC, RECT* rect, LPARAM data) {
+    reinterpret_cast<std::vector<ViewArea>*>(data)->push_back(
+        ViewArea{rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top});
+    return TRUE;
+}
+
+// A full-screen window covers every monitor and shows a picture on each; a
+// preview shows one in its window.
+void resizePictures(HWND window, int width, int height) {
+    std::vector<ViewArea> areas;
+    if (IsFullScreen) EnumDisplayMonitors(GetDC(window), nullptr, addArea, reinterpret_cast<LPARAM>(&areas));
+    resizeViewports(width, height, areas);
+}
+
 void endRunByInput(HWND window) {
     if (g_endingByInput) return;
     g_endingByInput = true;
@@ -82,9 +97,11 @@ HWND CreateSaverWindow(bool fullScreen, HWND parent) {
     if (registerClass()) {
         HINSTANCE instance = GetModuleHandleA(nullptr);
         if (fullScreen) {
-            window = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_VISIBLE, 0, 0,
-                                     GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                     nullptr, nullptr, instance, nullptr);
+            window = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_VISIBLE,
+                                     GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                     GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                     GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr, nullptr, instance,
+                                     nullptr);
         } else {
             RECT client = {0, 0, 0, 0};
             if (GetClientRect(parent, &client))
@@ -106,7 +123,7 @@ LRESULT SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             onDestroy();
             return 0;
         case WM_SIZE:
-            resizeViewport(LOWORD(static_cast<uintptr_t>(lParam)),
+            resizePictures(window, LOWORD(static_cast<uintptr_t>(lParam)),
                            HIWORD(static_cast<uintptr_t>(lParam)));
             return 0;
         case WM_ACTIVATE:
