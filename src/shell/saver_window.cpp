@@ -60,18 +60,31 @@ void onDestroy() {
     if (CTestScreensaver* s = saver()) s->setSaverWindow(nullptr);
 }
 
+// The monitors a full-screen window shows, in its client coordinates.
+struct MonitorAreas {
+    POINT origin;  // the window's top left corner in screen coordinates
+    std::vector<ViewArea> areas;
+};
+
 BOOL addArea(HMONITOR, HDC, RECT* rect, LPARAM data) {
-    reinterpret_cast<std::vector<ViewArea>*>(data)->push_back(
-        ViewArea{rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top});
+    auto* m = reinterpret_cast<MonitorAreas*>(data);
+    m->areas.push_back(ViewArea{rect->left - m->origin.x, rect->top - m->origin.y, rect->right - rect->left,
+                                rect->bottom - rect->top});
     return TRUE;
 }
 
-// A full-screen window covers every monitor and shows a picture on each; a
-// preview shows one in its window.
-void resizePictures(HWND window, int width, int height) {
-    std::vector<ViewArea> areas;
-    if (IsFullScreen) EnumDisplayMonitors(GetDC(window), nullptr, addArea, reinterpret_cast<LPARAM>(&areas));
-    resizeViewports(width, height, areas);
+// A full-screen window lies on the whole virtual screen and shows a picture
+// on each monitor; a preview shows one in its window. (The monitors are
+// asked for in screen coordinates: a window's device context has no visible
+// part before the window is shown, as during its creation.)
+void resizePictures(int width, int height) {
+    MonitorAreas m{{0, 0}, {}};
+    if (IsFullScreen) {
+        m.origin = POINT{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)};
+        const RECT window{m.origin.x, m.origin.y, m.origin.x + width, m.origin.y + height};
+        EnumDisplayMonitors(nullptr, &window, addArea, reinterpret_cast<LPARAM>(&m));
+    }
+    resizeViewports(width, height, m.areas);
 }
 
 void endRunByInput(HWND window) {
@@ -123,7 +136,7 @@ LRESULT SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             onDestroy();
             return 0;
         case WM_SIZE:
-            resizePictures(window, LOWORD(static_cast<uintptr_t>(lParam)),
+            resizePictures(LOWORD(static_cast<uintptr_t>(lParam)),
                            HIWORD(static_cast<uintptr_t>(lParam)));
             return 0;
         case WM_ACTIVATE:
