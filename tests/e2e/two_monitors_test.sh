@@ -36,17 +36,24 @@ covering_mapped() {
     return 1
 }
 
+# dark_share FILE: the share of pixels darker than 4% (no picture there).
+dark_share() { convert "$1" -colorspace Gray -threshold 4% -negate -format '%[fx:mean]' info:; }
+
+# drawn: a screenshot of the screen is mostly picture (frames are shown).
+drawn() {
+    import -window root "$T/probe.ppm" 2>/dev/null || return 1
+    awk -v d="$(dark_share "$T/probe.ppm")" 'BEGIN { exit !(d < 0.1) }'
+}
+
 # run_until_drawn GEOMETRY: starts the saver full screen and waits until its
-# window covers GEOMETRY and it has drawn for a while.
+# window covers GEOMETRY and shows frames.
 run_until_drawn() {
     start_saver /s
     wait_until 15 rendering_started || fail "rendering did not start"
     wait_until 5 covering_mapped "$1" || fail "no window of $1"
-    sleep 1.5
+    wait_until 10 drawn || fail "no picture on the screen"
+    sleep 0.5
 }
-
-# dark_share FILE: the share of pixels darker than 4% (no picture there).
-dark_share() { convert "$1" -colorspace Gray -threshold 4% -negate -format '%[fx:mean]' info:; }
 # spread FILE: the spread of the grey levels (none in a flat fill).
 spread() { convert "$1" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
 # expect_scene FILE WHAT: FILE shows a picture, not black and not flat.
