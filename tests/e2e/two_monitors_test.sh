@@ -36,6 +36,16 @@ covering_mapped() {
     return 1
 }
 
+# covering_focused GEOMETRY: the keyboard focus is on the window of that
+# geometry, so a key pressed now reaches the saver.
+covering_focused() {
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    for id in $(xwininfo -root -children 2>/dev/null | awk -v g=" $1 " 'index($0, g) { print $1 }'); do
+        [ "$((id))" -eq "$focus" ] && return 0
+    done
+    return 1
+}
+
 # dark_share FILE: the share of pixels darker than 4% (no picture there).
 dark_share() { convert "$1" -colorspace Gray -threshold 4% -negate -format '%[fx:mean]' info:; }
 
@@ -51,6 +61,7 @@ run_until_drawn() {
     start_saver /s
     wait_until 15 rendering_started || fail "rendering did not start"
     wait_until 5 covering_mapped "$1" || fail "no window of $1"
+    wait_until 5 covering_focused "$1" || fail "the window of $1 did not get the keyboard"
     wait_until 10 drawn || fail "no picture on the screen"
     sleep 0.5
 }
