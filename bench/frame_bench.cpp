@@ -304,6 +304,20 @@ int main(int argc, char** argv) {
     std::printf("one_by_one_cpu_ms %.2f\n", one);
     std::printf("ratio_to_cheapest %.3f\n", cheap > 0 ? full / cheap : 0.0);
 
+    // The same window as two monitors side by side, a picture on each: the
+    // snow moves once, the flakes are drawn twice, the backdrop is put back
+    // in one copy as before.
+    resizeViewports(kWidth, kHeight, {{0, 0, kWidth / 2, kHeight}, {kWidth / 2, 0, kWidth - kWidth / 2, kHeight}});
+    for (int i = 0; i < 10; ++i) renderFrame();
+    std::vector<double> twoCpu;
+    for (int r = 0; r < rounds; ++r) {
+        frameCounter = 200;
+        twoCpu.push_back(perFrame(renderFrame).cpu);
+        pump();
+    }
+    std::printf("two_monitors_frame_cpu_ms %.2f\n", median(twoCpu));
+    resizeViewport(kWidth, kHeight);
+
     // The cheapest program must draw the very picture the saver draws.
     sceneFrameUnpresented();
     const std::vector<unsigned char> saver = readBack();

@@ -24,6 +24,8 @@ public:
     bool foreignWindowRect(HWND, RECT*) override { return false; }
     void watchForeign(HWND) override {}
     void screenSize(int* width, int* height) override { *width = *height = 0; }
+    void wholeScreenSize(int* width, int* height) override { *width = *height = 0; }
+    std::vector<RECT> monitors() override { return {}; }
     POINT primaryOrigin() override { return POINT{0, 0}; }
     HWND desktop() override { return nullptr; }
     void setCursorHidden(bool) override {}

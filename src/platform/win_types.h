@@ -29,6 +29,8 @@ struct HWND__;
 typedef HWND__* HWND;
 struct HDC__;
 typedef HDC__* HDC;
+struct HMONITOR__;
+typedef HMONITOR__* HMONITOR;
 struct HGLRC__;
 typedef HGLRC__* HGLRC;
 struct HKEY__;
@@ -106,7 +108,10 @@ enum : DWORD { WS_EX_NOACTIVATE = 0x08000000u };
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
 enum : UINT { SWP_NOSIZE = 0x1, SWP_NOMOVE = 0x2, SWP_NOZORDER = 0x4, SWP_NOACTIVATE = 0x10 };
 #define HWND_NOTOPMOST (hwndFromId(static_cast<uintptr_t>(-2)))
-enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1 };
+enum : int {
+    SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_XVIRTUALSCREEN = 76, SM_YVIRTUALSCREEN = 77,
+    SM_CXVIRTUALSCREEN = 78, SM_CYVIRTUALSCREEN = 79, SM_CMONITORS = 80,
+};
 enum : UINT { PM_NOREMOVE = 0x0, PM_REMOVE = 0x1 };
 
 // Registry.

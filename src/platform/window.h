@@ -77,7 +77,20 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
 BOOL DestroyWindow(HWND window);  // sends WM_DESTROY, then WM_NCDESTROY
 BOOL ShowWindow(HWND window, int command);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
-int GetSystemMetrics(int index);  // size of the primary monitor (XRandR)
+// SM_CXSCREEN, SM_CYSCREEN: the primary monitor's size (XRandR). The
+// virtual screen (SM_X/YVIRTUALSCREEN, SM_CX/CYVIRTUALSCREEN) is the whole X
+// screen, every monitor, in the coordinates of a full-screen popup: the
+// primary monitor starts at 0, 0. SM_CMONITORS: how many monitors it has.
+int GetSystemMetrics(int index);
+// Calls proc for each monitor, in order, until it returns FALSE. With a
+// window's device context the rectangle is in the window's client
+// coordinates, cut to its client area (monitors it does not show are left
+// out); without one it is in full-screen popup coordinates. clip, when
+// given, cuts the rectangles further (in the same coordinates). The
+// monitors are those of platform::arrangeMonitors: XRandR's monitors or
+// Xinerama's heads, whichever covers more of the screen, else the screen.
+typedef BOOL (*MONITORENUMPROC)(HMONITOR monitor, HDC dc, RECT* rect, LPARAM data);
+BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC proc, LPARAM data);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL GetWindowRect(HWND window, RECT* rect);  // screen coordinates
 BOOL IsWindow(HWND window);                   // foreign windows too; never fatal

@@ -198,10 +198,20 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int cx, int cy, UINT flags) {
 
 int GetSystemMetrics(int index) {
     int w = 0, h = 0;
-    native().screenSize(&w, &h);
     switch (index) {
-        case SM_CXSCREEN: return w;
-        case SM_CYSCREEN: return h;
+        case SM_CXSCREEN:
+        case SM_CYSCREEN:
+            native().screenSize(&w, &h);
+            return index == SM_CXSCREEN ? w : h;
+        // The whole screen in the coordinates in which the primary monitor
+        // starts at 0, 0.
+        case SM_XVIRTUALSCREEN: return -native().primaryOrigin().x;
+        case SM_YVIRTUALSCREEN: return -native().primaryOrigin().y;
+        case SM_CXVIRTUALSCREEN:
+        case SM_CYVIRTUALSCREEN:
+            native().wholeScreenSize(&w, &h);
+            return index == SM_CXVIRTUALSCREEN ? w : h;
+        case SM_CMONITORS: return static_cast<int>(native().monitors().size());
         default: return 0;
     }
 }

@@ -58,7 +58,13 @@ public:
     virtual bool foreignWindowRect(HWND window, RECT* out) = 0;
     // Wants to hear when a foreign parent vanishes or is hidden.
     virtual void watchForeign(HWND window) = 0;
+    // The primary monitor's size.
     virtual void screenSize(int* width, int* height) = 0;
+    // The whole screen's size, every monitor on it.
+    virtual void wholeScreenSize(int* width, int* height) = 0;
+    // The monitors, arranged (platform::arrangeMonitors) in the coordinates
+    // of the whole screen's top left corner; none while the screen has no size.
+    virtual std::vector<RECT> monitors() = 0;
     // Offset of the primary monitor inside the screen.
     virtual POINT primaryOrigin() = 0;
     virtual HWND desktop() = 0;

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include <map>
+#include <vector>
 
 #include "platform/window_internal.h"
 
@@ -29,6 +30,8 @@ public:
     bool foreignWindowRect(HWND window, RECT* out) override;
     void watchForeign(HWND window) override;
     void screenSize(int* width, int* height) override;
+    void wholeScreenSize(int* width, int* height) override;
+    std::vector<RECT> monitors() override;
     POINT primaryOrigin() override;
     HWND desktop() override;
     void setCursorHidden(bool hidden) override;

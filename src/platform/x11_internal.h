@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <vector>
+
 #include "platform/win_types.h"
 
 namespace platform {
@@ -27,6 +29,11 @@ WPARAM virtualKeyFor(KeySym sym);
 
 // The primary monitor's rectangle (XRandR; the whole screen without it).
 void primaryMonitor(Display* d, int* x, int* y, int* width, int* height);
+// Every monitor of the screen as XRandR 1.5 reports it (its active monitors)
+// and as Xinerama does (its heads), in root coordinates; empty when the
+// extension is missing, too old, inactive or reports none.
+std::vector<RECT> randrMonitors(Display* d);
+std::vector<RECT> xineramaHeads(Display* d);
 
 }  // namespace x11
 }  // namespace platform

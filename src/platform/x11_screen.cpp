@@ -1,4 +1,6 @@
-// The primary monitor through XRandR.
+// The monitors of the screen: the primary one through XRandR, and every one
+// as XRandR's monitors and Xinerama's heads report them.
+#include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>
 
 #include "platform/x11_internal.h"
@@ -57,6 +59,34 @@ void primaryMonitor(Display* d, int* x, int* y, int* width, int* height) {
         }
     }
     XRRFreeScreenResources(res);
+}
+
+std::vector<RECT> randrMonitors(Display* d) {
+    std::vector<RECT> monitors;
+    int event, error, major = 0, minor = 0;
+    if (!XRRQueryExtension(d, &event, &error) || !XRRQueryVersion(d, &major, &minor)) return monitors;
+    if (major < 1 || (major == 1 && minor < 5)) return monitors;
+    int count = 0;
+    XRRMonitorInfo* info = XRRGetMonitors(d, RootWindow(d, DefaultScreen(d)), True, &count);
+    if (!info) return monitors;
+    for (int i = 0; i < count; ++i)
+        monitors.push_back(RECT{info[i].x, info[i].y, info[i].x + info[i].width, info[i].y + info[i].height});
+    XRRFreeMonitors(info);
+    return monitors;
+}
+
+std::vector<RECT> xineramaHeads(Display* d) {
+    std::vector<RECT> heads;
+    int event, error;
+    if (!XineramaQueryExtension(d, &event, &error) || !XineramaIsActive(d)) return heads;
+    int count = 0;
+    XineramaScreenInfo* info = XineramaQueryScreens(d, &count);
+    if (!info) return heads;
+    for (int i = 0; i < count; ++i)
+        heads.push_back(RECT{info[i].x_org, info[i].y_org, info[i].x_org + info[i].width,
+                             info[i].y_org + info[i].height});
+    XFree(info);
+    return heads;
 }
 
 }  // namespace x11

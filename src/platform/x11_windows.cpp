@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/gl_internal.h"
+#include "platform/monitor_layout.h"
 #include "platform/x11_display.h"
 #include "platform/x11_internal.h"
 
@@ -331,6 +332,17 @@ bool X11Windows::foreignWindowRect(HWND window, RECT* out) {
 void X11Windows::screenSize(int* width, int* height) {
     int x, y;
     primaryMonitor(d_, &x, &y, width, height);
+}
+
+void X11Windows::wholeScreenSize(int* width, int* height) {
+    *width = DisplayWidth(d_, DefaultScreen(d_));
+    *height = DisplayHeight(d_, DefaultScreen(d_));
+}
+
+std::vector<RECT> X11Windows::monitors() {
+    int w, h;
+    wholeScreenSize(&w, &h);
+    return chooseMonitors(randrMonitors(d_), xineramaHeads(d_), w, h);
 }
 
 POINT X11Windows::primaryOrigin() {

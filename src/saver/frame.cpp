@@ -22,6 +22,48 @@ const double kKeptAspect = 1.6;
 
 FrameOverlay g_overlay = nullptr;
 
+// One picture of a window that spans several monitors: its viewport and the
+// area it is cut to (x, y, width, height), in GL window coordinates (origin
+// at the bottom left).
+struct View {
+    ViewportLayout layout;
+    int area[4];
+};
+// The pictures of the frame; empty while the frame shows one picture on the
+// whole window with the viewport and projection the GL holds.
+std::vector<View> g_views;
+// Changes with every new set of views (the kept backdrop's key holds it); 0
+// stands for the GL's one view.
+unsigned long g_viewsSerial = 0;
+
+// Viewport and projection, leaving the model-view matrix selected as it is.
+void setProjection(const ViewportLayout& v) {
+    glViewport(v.x, v.y, v.width, v.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(kFieldOfView, v.aspect, kNearPlane, kFarPlane);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// Calls draw(last) once per picture of the frame, the last one last: with
+// each view's viewport and projection set and drawing cut to its area, or,
+// with the one view of the GL, once as things are.
+template <typename Draw>
+void forEachView(Draw draw) {
+    if (g_views.empty()) {
+        draw(true);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < g_views.size(); ++i) {
+        const View& v = g_views[i];
+        setProjection(v.layout);
+        glScissor(v.area[0], v.area[1], v.area[2], v.area[3]);
+        draw(i + 1 == g_views.size());
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void clearFrame() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -55,10 +97,24 @@ bool sizeStill(const BackdropKey& key) {
 void drawBackdrop(Scene& scene) {
     BackdropKey key;
     const bool keepable = scene.loaded() && currentBackdropKey(scene.serial(), &key);
+    key.views = g_views.empty() ? 0 : g_viewsSerial;
     if (keepable && restoreBackdrop(key) && sizeStill(key)) return;
     clearFrame();
-    scene.drawBackdrop();
+    forEachView([&scene](bool) { scene.drawBackdrop(); });
     if (keepable && sizeStill(key)) keepBackdrop(key);
+}
+
+// The flakes and the fade quads of every picture. The scene-change step runs
+// once, with the last picture: it may replace the scene, which the pictures
+// before it have then shown as the step does, ending on the old one's quad.
+void drawSnowAndFades(Scene& scene) {
+    forEachView([&scene](bool last) {
+        scene.drawSnowflakes();
+        if (last)
+            runSceneChangeStep();
+        else
+            drawSceneChangeFade();
+    });
 }
 
 }  // namespace
@@ -80,13 +136,29 @@ ViewportLayout computeViewport(int windowWidth, int windowHeight, bool keepAspec
     return v;
 }
 
-void resizeViewport(int width, int height) {
-    ViewportLayout v = computeViewport(width, height, g_options.KeepAspect_1_6 != 0);
-    glViewport(v.x, v.y, v.width, v.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(kFieldOfView, v.aspect, kNearPlane, kFarPlane);
-    glMatrixMode(GL_MODELVIEW);
+void resizeViewport(int width, int height) { resizeViewports(width, height, {}); }
+
+void resizeViewports(int width, int height, const std::vector<ViewArea>& areas) {
+    const bool keepAspect = g_options.KeepAspect_1_6 != 0;
+    g_views.clear();
+    const bool whole = areas.size() == 1 && areas[0].x == 0 && areas[0].y == 0 &&
+                       areas[0].width == width && areas[0].height == height;
+    for (const ViewArea& a : areas) {
+        if (whole || a.width <= 0 || a.height <= 0) continue;
+        View v;
+        v.layout = computeViewport(a.width, a.height, keepAspect);
+        const int bottom = height - a.y - a.height;  // GL counts rows from the bottom
+        v.layout.x += a.x;
+        v.layout.y += bottom;
+        v.area[0] = a.x;
+        v.area[1] = bottom;
+        v.area[2] = a.width;
+        v.area[3] = a.height;
+        g_views.push_back(v);
+    }
+    if (!g_views.empty()) ++g_viewsSerial;
+    // The last view stays set, as after every frame.
+    setProjection(g_views.empty() ? computeViewport(width, height, keepAspect) : g_views.back().layout);
     glLoadIdentity();
     if (!g_options.DoNotUseAccumBuffer && accumBufferUsable) {
         glClearAccum(0.0f, 0.0f, 0.0f, 1.0f);
@@ -107,9 +179,8 @@ void renderFrame() {
     placeCamera();
     currentScene->update();
     drawBackdrop(*currentScene);
-    currentScene->drawSnowflakes();
     // May replace currentScene; the frame then ends on the old one's black quad.
-    runSceneChangeStep();
+    drawSnowAndFades(*currentScene);
     glPopMatrix();
     if (g_overlay) g_overlay();
     glFlush();

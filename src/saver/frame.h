@@ -1,6 +1,8 @@
 // Projection and the composition of one frame.
 #pragma once
 
+#include <vector>
+
 // Where the picture goes in a window, and the projection's aspect ratio.
 struct ViewportLayout {
     int x = 0;
@@ -17,8 +19,24 @@ struct ViewportLayout {
 ViewportLayout computeViewport(int windowWidth, int windowHeight, bool keepAspect);
 
 // Sets viewport, projection and model-view for a window's client size, and
-// clears the accumulation buffer when one is usable and wanted.
+// clears the accumulation buffer when one is usable and wanted. The frame
+// shows one picture on the whole window.
 void resizeViewport(int width, int height);
+
+// A part of the window that shows a picture of its own (a monitor the window
+// covers), in client coordinates: origin at the top left, y downwards.
+struct ViewArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The same for a window that spans several monitors: the frame shows the
+// scene in each area, each with the viewport computeViewport gives for the
+// area's size, placed in it and cut to it; outside the areas the window is
+// black. One area covering the whole window, or none, is resizeViewport.
+void resizeViewports(int width, int height, const std::vector<ViewArea>& areas);
 
 // The start of a frame that draws everything anew: the model-view matrix
 // pushed and reset, the window cleared to black, the fixed camera placed,
@@ -28,7 +46,8 @@ void resizeViewport(int width, int height);
 void beginFrame();
 
 // Draws, presents and, when a scene's time is up, changes the current scene.
-// Does nothing without a current scene.
+// Does nothing without a current scene. Over several areas the snow moves
+// once and the picture is drawn in each area, then presented once.
 void renderFrame();
 
 // Something drawn over every frame just before it is presented (such as the

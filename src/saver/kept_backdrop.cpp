@@ -46,7 +46,7 @@ bool drawsIntoFramebufferObject() {
 
 bool BackdropKey::operator==(const BackdropKey& o) const {
     return scene == o.scene && context == o.context && format == o.format && width == o.width &&
-           height == o.height &&
+           height == o.height && views == o.views &&
            std::memcmp(viewport, o.viewport, sizeof viewport) == 0 &&
            std::memcmp(projection, o.projection, sizeof projection) == 0 &&
            std::memcmp(modelView, o.modelView, sizeof modelView) == 0;

@@ -14,6 +14,9 @@ struct BackdropKey {
     unsigned format = 0;        // the texture format that holds its pixels exactly
     int width = 0;              // the drawable's size in pixels
     int height = 0;
+    // The frame's set of pictures on several monitors, a number the frame
+    // routine gives it (0: one picture, the viewport and projection below).
+    unsigned long views = 0;
     int viewport[4] = {0, 0, 0, 0};
     float projection[16] = {};
     float modelView[16] = {};
@@ -23,7 +26,7 @@ struct BackdropKey {
 };
 
 // The key of the frame being drawn now for the scene with this serial, read
-// from the GL and the window system. False when the picture cannot be kept:
+// from the GL and the window system (views 0: the frame routine sets it). False when the picture cannot be kept:
 // no drawable of known size (drawing into a framebuffer object, say), a
 // drawable whose pixels no texture format holds exactly, or a GL without
 // framebuffer objects.

@@ -12,9 +12,18 @@
 
 int frameCounter = 0;
 
-void runSceneChangeStep(Scene*& scene, Scenario* scenario, int changeSkyDuring, int& counter) {
+namespace {
+
+// Whether scenes change (and so fade) at all.
+bool scenesChange(const Scene* scene, Scenario* scenario, int changeSkyDuring) {
     const int enabledScenes = scenario ? scenario->countEnabled() : 0;
-    if (enabledScenes > 1 && changeSkyDuring != 0 && scene) {
+    return enabledScenes > 1 && changeSkyDuring != 0 && scene;
+}
+
+}  // namespace
+
+void runSceneChangeStep(Scene*& scene, Scenario* scenario, int changeSkyDuring, int& counter) {
+    if (scenesChange(scene, scenario, changeSkyDuring)) {
         // A scene that could not be loaded draws nothing and never asks for
         // a change itself; it still gives way when its turn is over, so one
         // broken folder cannot stop the rotation and leave the screen black.
@@ -34,4 +43,9 @@ void runSceneChangeStep(Scene*& scene, Scenario* scenario, int changeSkyDuring, 
 
 void runSceneChangeStep() {
     runSceneChangeStep(currentScene, currentScenario, g_options.changeSkyDuring, frameCounter);
+}
+
+void drawSceneChangeFade() {
+    if (scenesChange(currentScene, currentScenario, g_options.changeSkyDuring) && currentScene->loaded())
+        currentScene->fade(frameCounter);
 }

@@ -17,3 +17,8 @@ void runSceneChangeStep(Scene*& scene, Scenario* scenario, int changeSkyDuring, 
 // The same on currentScene, currentScenario, g_options.changeSkyDuring and
 // frameCounter.
 void runSceneChangeStep();
+
+// Draws the fade quad that the step draws in this frame, and nothing else:
+// no count, no change. For the pictures a frame shows on further monitors
+// before the step runs with the last one.
+void drawSceneChangeFade();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "data/data_dir.h"
 #include "platform/gl_surface.h"
@@ -59,6 +60,33 @@ void onDestroy() {
     if (CTestScreensaver* s = saver()) s->setSaverWindow(nullptr);
 }
 
+// The monitors a full-screen window shows, in its client coordinates.
+struct MonitorAreas {
+    POINT origin;  // the window's top left corner in screen coordinates
+    std::vector<ViewArea> areas;
+};
+
+BOOL addArea(HMONITOR, HDC, RECT* rect, LPARAM data) {
+    auto* m = reinterpret_cast<MonitorAreas*>(data);
+    m->areas.push_back(ViewArea{rect->left - m->origin.x, rect->top - m->origin.y, rect->right - rect->left,
+                                rect->bottom - rect->top});
+    return TRUE;
+}
+
+// A full-screen window lies on the whole virtual screen and shows a picture
+// on each monitor; a preview shows one in its window. (The monitors are
+// asked for in screen coordinates: a window's device context has no visible
+// part before the window is shown, as during its creation.)
+void resizePictures(int width, int height) {
+    MonitorAreas m{{0, 0}, {}};
+    if (IsFullScreen) {
+        m.origin = POINT{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)};
+        const RECT window{m.origin.x, m.origin.y, m.origin.x + width, m.origin.y + height};
+        EnumDisplayMonitors(nullptr, &window, addArea, reinterpret_cast<LPARAM>(&m));
+    }
+    resizeViewports(width, height, m.areas);
+}
+
 void endRunByInput(HWND window) {
     if (g_endingByInput) return;
     g_endingByInput = true;
@@ -82,9 +110,11 @@ HWND CreateSaverWindow(bool fullScreen, HWND parent) {
     if (registerClass()) {
         HINSTANCE instance = GetModuleHandleA(nullptr);
         if (fullScreen) {
-            window = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_VISIBLE, 0, 0,
-                                     GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                     nullptr, nullptr, instance, nullptr);
+            window = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_VISIBLE,
+                                     GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                     GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                                     GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr, nullptr, instance,
+                                     nullptr);
         } else {
             RECT client = {0, 0, 0, 0};
             if (GetClientRect(parent, &client))
@@ -106,7 +136,7 @@ LRESULT SaverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             onDestroy();
             return 0;
         case WM_SIZE:
-            resizeViewport(LOWORD(static_cast<uintptr_t>(lParam)),
+            resizePictures(LOWORD(static_cast<uintptr_t>(lParam)),
                            HIWORD(static_cast<uintptr_t>(lParam)));
             return 0;
         case WM_ACTIVATE:

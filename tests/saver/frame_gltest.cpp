@@ -4,6 +4,7 @@
 // viewport or the scene changed (when a copy of an earlier frame's backdrop
 // would be stale).
 #include <GL/glew.h>
+#include <GL/glu.h>
 
 #include <string>
 #include <vector>
@@ -90,8 +91,12 @@ protected:
         capture();
         const std::vector<unsigned char> routine = frame_;
         beginFrame();
-        currentScene->draw();
-        currentScene->fade(count);
+        if (areas_.empty()) {
+            currentScene->draw();
+            currentScene->fade(count);
+        } else {
+            drawInEachArea(count);
+        }
         glPopMatrix();
         capture();
         int differing = 0;
@@ -114,6 +119,30 @@ protected:
                 EXPECT_EQ(differingPixels(phase.count), 0)
                     << when << ", " << phase.name << ", frame " << frame;
     }
+
+    // The picture of a window over several monitors drawn anew: in each area
+    // the whole frame with that area's viewport and projection, cut to the
+    // area. Leaves the last area's viewport and projection set, as the frame
+    // routine does.
+    void drawInEachArea(int count) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const ViewArea& a : areas_) {
+            const int bottom = height_ - a.y - a.height;
+            glScissor(a.x, bottom, a.width, a.height);
+            const ViewportLayout v = computeViewport(a.width, a.height, g_options.KeepAspect_1_6 != 0);
+            glViewport(a.x + v.x, bottom + v.y, v.width, v.height);
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            gluPerspective(100.0, v.aspect, 0.0, 100.0);
+            glMatrixMode(GL_MODELVIEW);
+            currentScene->draw();
+            currentScene->fade(count);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    // The areas the frame shows its pictures in (none: the whole window).
+    std::vector<ViewArea> areas_;
 
 private:
     TempDir tmp_;
@@ -151,6 +180,66 @@ TEST_P(FramePixels, SameAfterTheWindowOrTheSceneChanges) {
     ASSERT_EQ(frameCounter, 1);
     ASSERT_NE(currentScene->serial(), replaced);
     expectSamePixelsInEveryPhase("after the scene change");
+}
+
+// Monitors of different sizes, one lower than the other so that a strip of
+// the window shows none; and two of the same size side by side.
+TEST_P(FramePixels, SameOnSeveralMonitorsAsDrawingEachAnew) {
+    const int w = GetParam().width, h = GetParam().height;
+    const int left = w * 5 / 8;
+    const std::vector<ViewArea> differentSizes{{0, 0, left, h}, {left, h / 4, w - left, h - h / 4}};
+    // The same last monitor, which leaves the GL's last viewport and
+    // projection as they were: a backdrop kept for the other layout is stale.
+    const std::vector<ViewArea> leftNarrower{{0, 0, left / 2, h}, {left, h / 4, w - left, h - h / 4}};
+    const std::vector<ViewArea> halves{{0, 0, w / 2, h}, {w / 2, 0, w / 2, h}};
+    const struct {
+        const char* name;
+        const std::vector<ViewArea>& areas;
+        int keepAspect;
+    } steps[] = {
+        {"different sizes", differentSizes, 0}, {"different sizes", differentSizes, 1},
+        {"left narrower", leftNarrower, 1},     {"two halves", halves, 1},
+        {"two halves", halves, 0},              {"left narrower", leftNarrower, 0},
+    };
+    for (const auto& step : steps) {
+        areas_ = step.areas;
+        g_options.KeepAspect_1_6 = step.keepAspect;
+        resizeViewports(w, h, areas_);
+        expectSamePixelsInEveryPhase(std::string(step.name) + ", KeepAspect_1_6 " + std::to_string(step.keepAspect));
+    }
+    // Back to one picture on the whole window.
+    areas_.clear();
+    resizeViewports(w, h, {{0, 0, w, h}});
+    expectSamePixelsInEveryPhase("one monitor again");
+}
+
+TEST_P(FramePixels, EachMonitorShowsAWholePictureAndNothingElseIsDrawn) {
+    const int w = GetParam().width, h = GetParam().height;
+    frameCounter = 200;  // no fade
+    resizeViewports(w, h, {{0, 0, w / 2, h}, {w / 2, 0, w / 2, h}});
+    renderFrame();
+    capture();
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w / 2; ++x) differing += !(pixel(x, y) == pixel(x + w / 2, y));
+    EXPECT_EQ(differing, 0) << "the two halves differ";
+    EXPECT_FALSE(nearColour(pixel(w / 4, h / 2), Rgba{0, 0, 0, 255}, 0)) << "no picture";
+
+    // The smaller monitor lower: the strip above it stays black.
+    resizeViewports(w, h, {{0, 0, w / 2, h}, {w / 2, h / 2, w / 2, h - h / 2}});
+    renderFrame();
+    capture();
+    EXPECT_EQ(extentOf(Rgba{0, 0, 0, 255}).y1, h) << "the left monitor shows a picture";
+    int lit = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) {
+            const bool black = nearColour(pixel(x, y), Rgba{0, 0, 0, 255}, 0);
+            if (y >= h - h / 2) {
+                EXPECT_TRUE(black) << "above the right monitor at " << x << ", " << y;
+            }
+            lit += !black;
+        }
+    EXPECT_GT(lit, (w / 2) * (h - h / 2) / 2) << "the right monitor shows little";
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSizes, FramePixels, ::testing::Values(Size{160, 120}, Size{240, 100}),

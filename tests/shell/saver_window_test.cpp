@@ -105,6 +105,28 @@ TEST_F(SaverWindowTest, FullScreenWindowCountsTheRunAndHidesTheCursorForItsLife)
     EXPECT_EQ(promptBoxes(), 0);
 }
 
+// The primary monitor on the right of a larger one, lower: the window spans
+// both, and input on either ends the run.
+TEST_F(SaverWindowTest, FullScreenWindowCoversEveryMonitorAndInputOnAnyEndsTheRun) {
+    platform::setInMemoryScreen(3200, 1080, {{1920, 56, 3200, 1080}, {0, 0, 1920, 1080}});
+    HWND w = fullScreen();
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(w, &r));
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, 3200);
+    EXPECT_EQ(r.bottom, 1080);
+    move(w, 3000, 500);
+    move(w, 3040, 540);
+    EXPECT_TRUE(IsWindow(w));
+    move(w, 3051, 500);
+    EXPECT_FALSE(IsWindow(w));
+    w = fullScreen();
+    SendMessageA(w, WM_LBUTTONDOWN, 0, MAKELPARAM(2500, 900));
+    EXPECT_FALSE(IsWindow(w));
+    platform::setInMemoryScreenSize(800, 600);
+}
+
 TEST_F(SaverWindowTest, RunCountAtTheTopOfItsRangeDoesNotWrap) {
     writeOptions("<RunCount v=\"2147483647\"/>");
     fullScreen();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/gl_internal.h"
+#include "platform/monitor_layout.h"
 #include "platform/window_internal.h"
 #include "support/memory_windows.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 int g_screenWidth = 1920;
 int g_screenHeight = 1080;
+std::vector<RECT> g_reportedMonitors;  // none: the screen is one monitor
 
 struct Foreign {
     int width;
@@ -72,10 +74,16 @@ public:
     void watchForeign(HWND) override {}
 
     void screenSize(int* width, int* height) override {
+        const RECT primary = primaryMonitor();
+        *width = primary.right - primary.left;
+        *height = primary.bottom - primary.top;
+    }
+    void wholeScreenSize(int* width, int* height) override {
         *width = g_screenWidth;
         *height = g_screenHeight;
     }
-    POINT primaryOrigin() override { return POINT{0, 0}; }
+    std::vector<RECT> monitors() override { return arrangeMonitors(g_reportedMonitors, g_screenWidth, g_screenHeight); }
+    POINT primaryOrigin() override { return POINT{primaryMonitor().left, primaryMonitor().top}; }
     HWND desktop() override { return hwndFromId(0x8); }
     void setCursorHidden(bool) override {}
     void fillRect(HWND, const RECT&) override {}
@@ -94,6 +102,10 @@ public:
     }
 
 private:
+    static RECT primaryMonitor() {
+        return g_reportedMonitors.empty() ? RECT{0, 0, g_screenWidth, g_screenHeight} : g_reportedMonitors.front();
+    }
+
     uintptr_t next_ = 0x10000;
 };
 
@@ -124,9 +136,12 @@ WindowBackend windowBackend() {
     return detail::nativeBackend() == &kInMemory ? WindowBackend::InMemory : WindowBackend::X11;
 }
 
-void setInMemoryScreenSize(int width, int height) {
+void setInMemoryScreenSize(int width, int height) { setInMemoryScreen(width, height, {}); }
+
+void setInMemoryScreen(int width, int height, const std::vector<RECT>& monitors) {
     g_screenWidth = width;
     g_screenHeight = height;
+    g_reportedMonitors = monitors;
 }
 
 void injectInMemoryInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

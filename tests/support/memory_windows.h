@@ -16,8 +16,12 @@ enum class WindowBackend { X11, InMemory };
 void setWindowBackend(WindowBackend backend);
 WindowBackend windowBackend();
 
-// The screen size the in-memory backend reports (1920 x 1080 unless set).
+// The screen size the in-memory backend reports (1920 x 1080 unless set):
+// one monitor.
 void setInMemoryScreenSize(int width, int height);
+// A screen of several monitors: its whole size and the monitors the display
+// reports (screen coordinates); the first is the primary one.
+void setInMemoryScreen(int width, int height, const std::vector<RECT>& monitors);
 // Queues an input message (key, button, mouse move...) as if the user had
 // produced it on the window; mouse moves replace a mouse move still queued.
 void injectInMemoryInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
