@@ -8,6 +8,12 @@
 
 #include "platform/win_types.h"
 
+#ifdef _WIN32
+// Windows lists folders itself; its handle and record are used as they are.
+typedef HANDLE HANDLE_FIND;
+#define INVALID_FIND_HANDLE INVALID_HANDLE_VALUE
+#else
+
 struct WIN32_FIND_DATAA {
     DWORD dwFileAttributes;
     char cFileName[260];
@@ -20,3 +26,4 @@ typedef FindHandle__* HANDLE_FIND;
 HANDLE_FIND FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE_FIND handle, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE_FIND handle);
+#endif  // _WIN32

@@ -19,6 +19,8 @@
 
 #include "platform/win_types.h"
 
+#ifndef _WIN32
+// Windows has the registry itself.
 enum : DWORD { REG_SZ = 1 };
 enum : LONG { ERROR_INVALID_HANDLE = 6, ERROR_INVALID_PARAMETER = 87 };
 
@@ -32,6 +34,7 @@ LONG RegOpenKeyExA(HKEY root, const char* subKey, DWORD options, DWORD access, H
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* dataSize);
 LONG RegCloseKey(HKEY key);
+#endif  // _WIN32
 
 namespace platform {
 // The hive file in use for HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER.
