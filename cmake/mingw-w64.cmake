@@ -6,8 +6,11 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(TOOLCHAIN_TRIPLE x86_64-w64-mingw32)
 
-set(CMAKE_C_COMPILER ${TOOLCHAIN_TRIPLE}-gcc)
-set(CMAKE_CXX_COMPILER ${TOOLCHAIN_TRIPLE}-g++)
+# The POSIX-thread flavour of the compilers: its C++ library has std::mutex
+# and std::thread (GoogleTest needs them); winpthreads is linked in
+# statically like everything else.
+set(CMAKE_C_COMPILER ${TOOLCHAIN_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TOOLCHAIN_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${TOOLCHAIN_TRIPLE}-windres)
 set(CMAKE_AR ${TOOLCHAIN_TRIPLE}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${TOOLCHAIN_TRIPLE}-ranlib CACHE FILEPATH "")

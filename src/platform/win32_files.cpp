@@ -22,32 +22,50 @@
 namespace platform {
 namespace {
 
-const char kTemporarySuffix[] = ".tmp";
 const std::size_t kUniqueChars = 6;
 // Older than this, a temporary file of a save belongs to a process that was
 // killed in the middle of it; younger ones may be another save in progress.
 const ULONGLONG kStaleTicks = 60ull * 10000000ull;  // 60 s in 100 ns units
 
-bool isTemporaryOf(const std::string& name, const std::string& base) {
-    const std::string prefix = base + kTemporarySuffix;
-    if (name.size() != prefix.size() + kUniqueChars || name.compare(0, prefix.size(), prefix) != 0) return false;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-    return true;
+// The path as the wide-character calls take it, in the form that is not
+// held to MAX_PATH: a save's temporary file is ten characters longer than
+// the file it replaces, so a file whose own path just fits could otherwise
+// never be saved. Empty when the path cannot be made absolute.
+std::wstring longWidePath(const std::string& path) {
+    const int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    if (n <= 1) return std::wstring();
+    std::wstring given(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &given[0], n);
+    given.resize(static_cast<std::size_t>(n - 1));
+    if (given.compare(0, 4, L"\\\\?\\") == 0) return given;
+    std::vector<wchar_t> full(32768);
+    const DWORD length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size()) return std::wstring();
+    const std::wstring absolute(full.data(), length);
+    // A network path \\server\share\x becomes \\?\UNC\server\share\x.
+    if (absolute.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + absolute.substr(2);
+    return L"\\\\?\\" + absolute;
 }
-
-std::size_t lastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
 
 ULONGLONG asTicks(const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; }
 
-// Removes what earlier saves of target left behind when they were killed
-// between making their temporary file and moving it.
-void removeStaleTemporaries(const std::string& target) {
-    const std::size_t sep = lastSeparator(target);
-    const std::string folder = sep == std::string::npos ? "" : target.substr(0, sep + 1);
-    const std::string base = sep == std::string::npos ? target : target.substr(sep + 1);
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((folder + base + kTemporarySuffix + "*").c_str(), &entry);
+bool isTemporaryOf(const std::wstring& name, const std::wstring& base) {
+    const std::wstring prefix = base + L".tmp";
+    if (name.size() != prefix.size() + kUniqueChars || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (name[i] > 0x7F || !std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// Removes what earlier saves of target (a long wide path) left behind when
+// they were killed between making their temporary file and moving it.
+void removeStaleTemporaries(const std::wstring& target) {
+    const std::size_t sep = target.find_last_of(L'\\');
+    if (sep == std::wstring::npos) return;
+    const std::wstring folder = target.substr(0, sep + 1);
+    const std::wstring base = target.substr(sep + 1);
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((target + L".tmp*").c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE) return;
     FILETIME nowFt;
     GetSystemTimeAsFileTime(&nowFt);
@@ -55,19 +73,19 @@ void removeStaleTemporaries(const std::string& target) {
     do {
         if (!isTemporaryOf(entry.cFileName, base)) continue;
         if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-        if (asTicks(entry.ftLastWriteTime) + kStaleTicks < now) DeleteFileA((folder + entry.cFileName).c_str());
-    } while (FindNextFileA(find, &entry));
+        if (asTicks(entry.ftLastWriteTime) + kStaleTicks < now) DeleteFileW((folder + entry.cFileName).c_str());
+    } while (FindNextFileW(find, &entry));
     FindClose(find);
 }
 
 // A name for the temporary file of target that no other save uses now.
-std::string temporaryName(const std::string& target, unsigned attempt) {
+std::wstring temporaryName(const std::wstring& target, unsigned attempt) {
     static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     uint64_t seed = (static_cast<uint64_t>(GetCurrentProcessId()) << 32) ^ GetTickCount64() ^ (attempt * 0x9E3779B97F4A7C15ull);
-    std::string name = target + kTemporarySuffix;
+    std::wstring name = target + L".tmp";
     for (std::size_t i = 0; i < kUniqueChars; ++i) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        name += kDigits[(seed >> 33) % 36];
+        name += static_cast<wchar_t>(kDigits[(seed >> 33) % 36]);
     }
     return name;
 }
@@ -144,13 +162,14 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::size_t 
 
 bool writeFileAtomically(const std::string& path, const std::string& data) {
     if (path.empty()) return false;
-    const std::string target = resolveForWrite(path);
+    const std::wstring target = longWidePath(resolveForWrite(path));
+    if (target.empty()) return false;
     removeStaleTemporaries(target);
-    std::string name;
+    std::wstring name;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
         name = temporaryName(target, attempt);
-        file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
     }
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -159,8 +178,8 @@ bool writeFileAtomically(const std::string& path, const std::string& data) {
     if (!CloseHandle(file)) ok = false;
     // The move replaces the old file in one step and is itself written
     // through before the call returns.
-    if (ok) ok = MoveFileExA(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) DeleteFileA(name.c_str());
+    if (ok) ok = MoveFileExW(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok) DeleteFileW(name.c_str());
     return ok;
 }
 

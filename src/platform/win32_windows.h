@@ -12,3 +12,13 @@
 #endif
 #include <windows.h>
 #include <windowsx.h>
+
+// The 16-bit pointer qualifiers "near" and "far" are empty macros of
+// <windows.h>; as macros they would swallow every use of those common words
+// in code that includes our headers. FAR and NEAR stay, empty as before.
+#undef near
+#undef far
+#undef NEAR
+#undef FAR
+#define NEAR
+#define FAR
