@@ -90,7 +90,6 @@ file(GLOB_RECURSE datagen_text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dat
 set(datagen_stamp ${CMAKE_BINARY_DIR}/installation_data.stamp)
 add_custom_command(OUTPUT ${datagen_stamp}
   COMMAND ${FLURRY_HOST_DATAGEN} ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/defaults ${CMAKE_BINARY_DIR}/data
   COMMAND ${CMAKE_COMMAND} -E touch ${datagen_stamp}
   DEPENDS ${FLURRY_HOST_DATAGEN} ${datagen_text_sources} VERBATIM)
 add_custom_target(installation_data ALL DEPENDS ${datagen_stamp})
