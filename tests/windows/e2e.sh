@@ -90,6 +90,14 @@ test_configure_says_the_dialog_is_not_there() {
     done
 }
 
+# NT-based systems change the screen saver password themselves: /a finds no
+# provider entry and ends at once, with nothing shown.
+test_password_change_ends_quietly() {
+    FLURRYDALE_MESSAGEBOX=stderr "$WINE" "$SCR" /a >"$W/password.out" 2>"$W/password.err" ||
+        { fail "/a ended with a failure"; return 1; }
+    ! grep -q 'message box' "$W/password.err" || { fail "/a showed a box: $(cat "$W/password.err")"; return 1; }
+}
+
 test_installer_installs_runs_and_uninstalls() {
     local dir="$WINEPREFIX/drive_c/Program Files/Flurrydale"
     "$WINE" "$SETUP" /S >"$W/setup.out" 2>"$W/setup.err" || { fail "the silent installation failed"; return 1; }
