@@ -34,9 +34,9 @@ LONG RegOpenKeyExA(HKEY root, const char* subKey, DWORD options, DWORD access, H
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* dataSize);
 LONG RegCloseKey(HKEY key);
-#endif  // _WIN32
 
 namespace platform {
 // The hive file in use for HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER.
 std::string hivePath(HKEY root);
 }  // namespace platform
+#endif  // _WIN32

@@ -90,6 +90,18 @@ test_configure_says_the_dialog_is_not_there() {
     done
 }
 
+# What Display settings lists: the name "Flurrydale" (string 1), with an
+# icon and the version of the build.
+test_saver_file_names_itself() {
+    "$WINE" "$BUILD/tests/windows/resource_probe.exe" "$(winpath "$SCR")" "$(winpath "$W/resources")" \
+        >"$W/probe.out" 2>"$W/probe.err" || { fail "the saver file could not be read as a module"; return 1; }
+    [ "$(report_value "$W/resources" name)" = Flurrydale ] ||
+        { fail "string 1 is '$(report_value "$W/resources" name)'"; return 1; }
+    [ "$(report_value "$W/resources" icon)" = 1 ] || { fail "the saver file has no icon"; return 1; }
+    [ "$(report_value "$W/resources" version)" = "$VERSION" ] ||
+        { fail "the version information says '$(report_value "$W/resources" version)', not $VERSION"; return 1; }
+}
+
 # NT-based systems change the screen saver password themselves: /a finds no
 # provider entry and ends at once, with nothing shown.
 test_password_change_ends_quietly() {
