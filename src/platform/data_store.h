@@ -13,6 +13,12 @@
 // Paths are mapped by their text: a path lies in the data directory when,
 // after folding repeated "/", "." and "..", it begins with the data
 // directory's own components. Paths elsewhere are returned unchanged.
+//
+// On Windows the user's store is %LOCALAPPDATA%\Flurrydale\ (a standard
+// user may not write into Program Files), paths separate with either slash
+// and begin with their drive, and the folder listings of the data directory
+// are the system's own (FindFirstFileA), so scenes in the store are not
+// listed there.
 #pragma once
 
 #include <string>
