@@ -15,10 +15,8 @@
 // directory's own components. Paths elsewhere are returned unchanged.
 //
 // On Windows the user's store is %LOCALAPPDATA%\Flurrydale\ (a standard
-// user may not write into Program Files), paths separate with either slash
-// and begin with their drive, and the folder listings of the data directory
-// are the system's own (FindFirstFileA), so scenes in the store are not
-// listed there.
+// user may not write into Program Files), and paths separate with either
+// slash and begin with their drive.
 #pragma once
 
 #include <string>

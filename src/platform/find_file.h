@@ -9,9 +9,20 @@
 #include "platform/win_types.h"
 
 #ifdef _WIN32
-// Windows lists folders itself; its handle and record are used as they are.
-typedef HANDLE HANDLE_FIND;
-#define INVALID_FIND_HANDLE INVALID_HANDLE_VALUE
+// On Windows the record is the system's own, and the listing is the layer's
+// (win32_find_file.cpp), so that the folders of the user's store
+// (platform/data_store.h) are listed beside the installed ones as on the
+// other systems; the attributes are those Windows gives each entry.
+struct FindHandle__;
+typedef FindHandle__* HANDLE_FIND;
+#define INVALID_FIND_HANDLE (static_cast<HANDLE_FIND>(nullptr))
+#define FindFirstFileA flurryFindFirstFileA
+#define FindNextFileA flurryFindNextFileA
+#define FindClose flurryFindClose
+
+HANDLE_FIND FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
+BOOL FindNextFileA(HANDLE_FIND handle, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE_FIND handle);
 #else
 
 struct WIN32_FIND_DATAA {
