@@ -1,15 +1,33 @@
 #include "platform/clock.h"
 
 #include "platform/host.h"
+#ifdef _WIN32
+#include "platform/win32_windows.h"
+#endif
 
 namespace platform {
 namespace {
 
+#ifdef _WIN32
+int64_t monotonicNanos() {
+    LARGE_INTEGER frequency, count;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&count);
+    const int64_t seconds = count.QuadPart / frequency.QuadPart;
+    const int64_t rest = count.QuadPart % frequency.QuadPart;
+    return seconds * 1000000000 + rest * 1000000000 / frequency.QuadPart;
+}
+
+bool toLocalTime(const std::time_t* time, std::tm* out) { return localtime_s(out, time) == 0; }
+#else
 int64_t monotonicNanos() {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+
+bool toLocalTime(const std::time_t* time, std::tm* out) { return localtime_r(time, out) != nullptr; }
+#endif
 
 // The instant the clock counts from: taken by whichever comes first, the
 // first reading or this file's static initialisation, so that readings made
@@ -52,7 +70,7 @@ bool localDate(int* day, int* month) { return host().localDate(day, month); }
 bool SystemHost::localDate(int* day, int* month) {
     std::time_t now = calendarTime();
     std::tm local;
-    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local)) return false;
+    if (now == static_cast<std::time_t>(-1) || !toLocalTime(&now, &local)) return false;
     *day = local.tm_mday;
     *month = local.tm_mon + 1;
     return true;

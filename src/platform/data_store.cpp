@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#ifdef _WIN32
+#include "platform/win32_windows.h"
+#endif
+
 namespace platform {
 namespace {
 
@@ -28,15 +32,33 @@ struct FoldedPath {
     std::vector<std::string> parts;
 };
 
+#ifdef _WIN32
+// Windows paths separate with either slash and start with a drive ("C:") or
+// a separator when absolute; the drive is the first component.
+const char kSeparators[] = "/\\";
+bool isAbsolutePath(const std::string& path) {
+    return (!path.empty() && (path[0] == '/' || path[0] == '\\')) || (path.size() >= 2 && path[1] == ':');
+}
+// Makes one folder; true when it is there afterwards. A drive is there.
+bool makeFolder(const std::string& path) {
+    if (!path.empty() && path.back() == ':') return true;
+    return CreateDirectoryA(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+#else
+const char kSeparators[] = "/";
+bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool makeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+#endif
+
 // Splits a path into its components, dropping empty and "." ones and folding
 // ".." into the component before it. ".." at the root of an absolute path
 // stays at the root; leading ".." of a relative path are kept.
 FoldedPath fold(const std::string& path) {
     FoldedPath f;
-    f.absolute = !path.empty() && path[0] == '/';
+    f.absolute = isAbsolutePath(path);
     std::size_t i = 0;
     while (i <= path.size()) {
-        std::size_t end = path.find('/', i);
+        std::size_t end = path.find_first_of(kSeparators, i);
         if (end == std::string::npos) end = path.size();
         std::string part = path.substr(i, end - i);
         i = end + 1;
@@ -79,9 +101,8 @@ bool exists(const std::string& path) {
 // Makes every missing folder of path (which ends with the folder itself).
 void makeFolders(const std::string& path) {
     for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') {
-            std::string prefix = path.substr(0, i);
-            if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return;
+        if (i == path.size() || std::string(kSeparators).find(path[i]) != std::string::npos) {
+            if (!makeFolder(path.substr(0, i))) return;
         }
     }
 }
@@ -129,6 +150,26 @@ std::string userStoreFor(const char* xdgDataHome, const char* home) {
     return std::string();
 }
 
+#ifdef _WIN32
+// %LOCALAPPDATA%\Flurrydale\ (the user's own, not roaming: settings and
+// scene lists of one machine's installation).
+std::string userStoreFromEnvironment() {
+    const char* local = std::getenv("LOCALAPPDATA");
+    if (!local || !isAbsolutePath(local)) return std::string();
+    return withSlash(local) + "Flurrydale/";
+}
+
+bool folderWritable(const std::string& dir) {
+    struct stat st;
+    if (dir.empty() || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    // The folder's access rules decide, and only trying tells them: a file
+    // made and removed at once.
+    char probe[MAX_PATH];
+    if (GetTempFileNameA(dir.c_str(), "fd", 0, probe) == 0) return false;
+    DeleteFileA(probe);
+    return true;
+}
+#else
 std::string userStoreFromEnvironment() {
     return userStoreFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
@@ -139,6 +180,7 @@ bool folderWritable(const std::string& dir) {
     // The effective ids decide, as they do for the writes themselves.
     return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
+#endif
 
 std::string resolveForRead(const std::string& path) {
     std::string mapped = counterpart(path);

@@ -13,6 +13,10 @@
 // Paths are mapped by their text: a path lies in the data directory when,
 // after folding repeated "/", "." and "..", it begins with the data
 // directory's own components. Paths elsewhere are returned unchanged.
+//
+// On Windows the user's store is %LOCALAPPDATA%\Flurrydale\ (a standard
+// user may not write into Program Files), and paths separate with either
+// slash and begin with their drive.
 #pragma once
 
 #include <string>

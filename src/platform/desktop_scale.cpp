@@ -1,11 +1,14 @@
 #include "platform/desktop_scale.h"
 
+#ifndef _WIN32
 #include <X11/Xlib.h>
+#endif
 
 #include <cstdlib>
 
 namespace platform {
 
+#ifndef _WIN32  // Windows: win32_system.cpp
 double desktopDpi() {
     static double cached = -1;
     if (cached >= 0) return cached;
@@ -23,6 +26,7 @@ double desktopDpi() {
     XCloseDisplay(d);
     return cached;
 }
+#endif
 
 double scaleFromDpi(double dpi) {
     if (!(dpi > 0) || dpi < 48 || dpi > 960) return 1.0;

@@ -8,6 +8,23 @@
 
 #include "platform/win_types.h"
 
+#ifdef _WIN32
+// On Windows the record is the system's own, and the listing is the layer's
+// (win32_find_file.cpp), so that the folders of the user's store
+// (platform/data_store.h) are listed beside the installed ones as on the
+// other systems; the attributes are those Windows gives each entry.
+struct FindHandle__;
+typedef FindHandle__* HANDLE_FIND;
+#define INVALID_FIND_HANDLE (static_cast<HANDLE_FIND>(nullptr))
+#define FindFirstFileA flurryFindFirstFileA
+#define FindNextFileA flurryFindNextFileA
+#define FindClose flurryFindClose
+
+HANDLE_FIND FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
+BOOL FindNextFileA(HANDLE_FIND handle, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE_FIND handle);
+#else
+
 struct WIN32_FIND_DATAA {
     DWORD dwFileAttributes;
     char cFileName[260];
@@ -20,3 +37,4 @@ typedef FindHandle__* HANDLE_FIND;
 HANDLE_FIND FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE_FIND handle, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE_FIND handle);
+#endif  // _WIN32

@@ -8,6 +8,8 @@
 
 #include "platform/win_types.h"
 
+#ifndef _WIN32
+// Windows has pixel formats and WGL itself.
 struct PIXELFORMATDESCRIPTOR {
     WORD nSize;
     WORD nVersion;
@@ -53,6 +55,7 @@ HGLRC wglCreateContext(HDC dc);  // a compatibility-profile context
 BOOL wglMakeCurrent(HDC dc, HGLRC context);
 BOOL SwapBuffers(HDC dc);
 int GetPixelFormat(HDC dc);  // 0 while none is set
+#endif  // _WIN32
 
 namespace platform {
 

@@ -3,6 +3,8 @@
 
 #include "platform/win_types.h"
 
+#ifndef _WIN32  // Windows loads libraries itself
+
 typedef void (*FARPROC)();
 
 // A name without "/" is looked for in the host's library folder first (when
@@ -11,3 +13,4 @@ typedef void (*FARPROC)();
 HMODULE LoadLibraryA(const char* name);
 FARPROC GetProcAddress(HMODULE module, const char* name);
 BOOL FreeLibrary(HMODULE module);
+#endif  // _WIN32

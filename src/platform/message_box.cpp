@@ -1,6 +1,8 @@
 #include "platform/message_box.h"
 
+#ifndef _WIN32
 #include <X11/Xlib.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,9 @@ namespace {
 MessageBoxBackend g_forced = MessageBoxBackend::Automatic;
 
 bool displayAvailable() {
+#ifdef _WIN32
+    return true;  // a Windows session always has its desktop
+#else
     static int known = -1;
     if (known < 0) {
         Display* d = XOpenDisplay(nullptr);
@@ -22,6 +27,7 @@ bool displayAvailable() {
         if (d) XCloseDisplay(d);
     }
     return known == 1;
+#endif
 }
 
 MessageBoxBackend chosenBackend() {

@@ -10,6 +10,14 @@
 
 #include "platform/win_types.h"
 
+#ifdef _WIN32
+// Windows has MessageBoxA itself; the program's boxes still go through the
+// host like everywhere else (a test answers them, FLURRYDALE_MESSAGEBOX=stderr
+// writes them out), so its calls are sent to the layer's own function, which
+// shows the system's box when the host is this machine.
+#define MessageBoxA flurryMessageBoxA
+#endif
+
 // Shows a box with the buttons of type & MB_TYPEMASK (MB_OK, MB_YESNO or
 // MB_RETRYCANCEL) and answers IDOK, IDYES, IDNO, IDRETRY or IDCANCEL.
 // An unsupported type is reported on standard error and answers 0.

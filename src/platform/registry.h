@@ -19,6 +19,8 @@
 
 #include "platform/win_types.h"
 
+#ifndef _WIN32
+// Windows has the registry itself.
 enum : DWORD { REG_SZ = 1 };
 enum : LONG { ERROR_INVALID_HANDLE = 6, ERROR_INVALID_PARAMETER = 87 };
 
@@ -37,3 +39,4 @@ namespace platform {
 // The hive file in use for HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER.
 std::string hivePath(HKEY root);
 }  // namespace platform
+#endif  // _WIN32

@@ -5,5 +5,10 @@
 
 #include "platform/win_types.h"
 
+#ifdef _WIN32
+#include <shellapi.h>  // Windows opens addresses itself
+#else
+
 HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
                         const char* directory, int showCommand);
+#endif  // _WIN32

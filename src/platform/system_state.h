@@ -3,6 +3,8 @@
 
 #include "platform/win_types.h"
 
+#ifndef _WIN32
+// Windows has both calls itself.
 struct OSVERSIONINFOA {
     DWORD dwOSVersionInfoSize;
     DWORD dwMajorVersion;
@@ -20,6 +22,7 @@ BOOL SystemParametersInfoA(UINT action, UINT uiParam, void* pvParam, UINT winIni
 // Reports the host's platform (this machine's: NT-based). The record's size field must be 148
 // (sizeof(OSVERSIONINFOA)); otherwise the call fails and fills nothing.
 BOOL GetVersionExA(OSVERSIONINFOA* info);
+#endif  // _WIN32
 
 namespace platform {
 

@@ -4,6 +4,18 @@
 // their meaning; the services themselves are provided by this folder on X11.
 #pragma once
 
+#ifdef _WIN32
+// On Windows the services are the system's own: its headers give the types,
+// handles and constants, and only what Windows lacks is added here.
+#include "platform/win32_windows.h"
+
+#include <cstdint>
+
+inline HWND hwndFromId(uintptr_t id) { return reinterpret_cast<HWND>(id); }
+inline uintptr_t idFromHwnd(HWND h) { return reinterpret_cast<uintptr_t>(h); }
+
+#else
+
 #include <cstdint>
 
 typedef int BOOL;
@@ -130,3 +142,5 @@ enum : DWORD {
     FILE_ATTRIBUTE_DIRECTORY = 0x10, FILE_ATTRIBUTE_ARCHIVE = 0x20, FILE_ATTRIBUTE_NORMAL = 0x80,
     FILE_ATTRIBUTE_REPARSE_POINT = 0x400,
 };
+
+#endif  // _WIN32

@@ -5,6 +5,8 @@
 
 #include "platform/win_types.h"
 
+#ifndef _WIN32
+// Windows declares these itself (platform/win_types.h).
 struct WNDCLASSEXA {
     UINT cbSize;
     UINT style;
@@ -114,6 +116,14 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 HBRUSH GetStockObject(int object);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+#endif  // _WIN32
+
+#ifdef _WIN32
+// The stock objects of Windows come as HGDIOBJ; a stock brush fills as it is.
+inline int FillRect(HDC dc, const RECT* rect, HGDIOBJ brush) {
+    return ::FillRect(dc, rect, static_cast<HBRUSH>(brush));
+}
+#endif
 
 namespace platform {
 
