@@ -28,7 +28,8 @@ void resizeViewport(int width, int height);
 void beginFrame();
 
 // Draws, presents and, when a scene's time is up, changes the current scene.
-// Does nothing without a current scene.
+// Does nothing without a current scene, or when the frame step source
+// (saver/frame_steps.h) has no step due; takes the steps it owes first.
 void renderFrame();
 
 // Something drawn over every frame just before it is presented (such as the
