@@ -5,21 +5,43 @@
 # with XSCREENSAVER_WINDOW set when it activates, the saver draws into that
 # window, and deactivating ends the saver's process. It all runs in a
 # private D-Bus session, with settings kept in a file of the test's own.
-if [ -z "${E2E_IN_SESSION:-}" ]; then
-    command -v mate-screensaver >/dev/null || { echo "FAIL: mate-screensaver is missing (scripts/install-deps)" >&2; exit 1; }
-    E2E_IN_SESSION=1 exec dbus-run-session -- sh "$0" "$@"
-fi
+#
+# mate-screensaver runs only programs that lie in a few folders of its own
+# and xscreensaver's (its own hack folder, /usr/libexec/xscreensaver, ...),
+# where an installation with the prefix /usr puts the hack link. So that
+# nothing outside the test changes, the test runs in a mount namespace of
+# its own, in which the installation's libexec/xscreensaver/ is mounted
+# over mate-screensaver's hack folder. The hack gets none of our
+# environment but HOME, PATH and DISPLAY: it finds its data through the
+# hive beside its bin/ folder, as an installed program does.
+saverdir=/usr/lib/mate-screensaver/mate-screensaver
+case "${E2E_STAGE:-}" in
+"")
+    [ -d "$saverdir" ] || { echo "FAIL: mate-screensaver is missing (scripts/install-deps)" >&2; exit 1; }
+    if [ "$(id -u)" -eq 0 ]; then ns="unshare -m"; else ns="unshare -r -m"; fi
+    E2E_STAGE=namespace exec $ns sh "$0" "$@"
+    ;;
+namespace) E2E_STAGE=session exec dbus-run-session -- sh "$0" "$@" ;;
+esac
 . "$(dirname "$0")/lib.sh"
-entry="$(cd "$(dirname "$0")/../.." && pwd)/docs/desktop/flurrydale-screensaver.desktop"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+entry="$source_dir/docs/desktop/flurrydale-screensaver.desktop"
 
-# The installation as cmake/install.cmake lays it out: the program in bin/
-# and the entry as share/applications/screensavers/flurrydale.desktop. The
-# entry is found through XDG_DATA_DIRS (the system's folders stay on it, for
-# the settings schemas), the program through PATH, as its TryExec asks.
+# The installation as cmake/install.cmake lays it out: the program in bin/,
+# the hack link in libexec/xscreensaver/, the hive in etc/flurrydale/ and
+# the entry as share/applications/screensavers/flurrydale.desktop. The entry
+# is found through XDG_DATA_DIRS (the system's folders stay on it, for the
+# settings schemas), the program through PATH, as its TryExec asks.
 prefix="$T/prefix"
-mkdir -p "$prefix/bin" "$prefix/share/applications/screensavers" "$T/home"
-ln -s "$FLURRYDALE_BIN" "$prefix/bin/flurrydale"
+mkdir -p "$prefix/bin" "$prefix/libexec/xscreensaver" "$prefix/etc/flurrydale" \
+    "$prefix/share/applications/screensavers" "$T/home"
+cp "$FLURRYDALE_BIN" "$prefix/bin/flurrydale"
+# (Leading to bin/ by its full path: the folder is seen at another one.)
+ln -s "$prefix/bin/flurrydale" "$prefix/libexec/xscreensaver/flurrydale"
+printf '[Software\\Quillbrook\\Flurrydale]\nDir=%s\n' "$T/install" >"$prefix/etc/flurrydale/registry.ini"
 cp "$entry" "$prefix/share/applications/screensavers/flurrydale.desktop"
+cp "$source_dir/defaults/defaultScenario.xml" "$DATA/"  # shipped beside the scenes
+mount --bind "$prefix/libexec/xscreensaver" "$saverdir" || fail "cannot mount the hack folder in the test's namespace"
 export XDG_DATA_DIRS="$prefix/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 export PATH="$prefix/bin:$PATH" HOME="$T/home" XDG_CURRENT_DESKTOP=MATE
 export GSETTINGS_BACKEND=keyfile NO_AT_BRIDGE=1
@@ -70,5 +92,5 @@ mate-screensaver-command --deactivate || mate_fail "mate-screensaver-command --d
 # Gone, or ended and waiting for mate-screensaver to collect it.
 ended() { ! kill -0 "$HACK_PID" 2>/dev/null || grep -q '^State:[[:space:]]*Z' "/proc/$HACK_PID/status" 2>/dev/null; }
 wait_until 5 ended || mate_fail "the saver still runs after the deactivation"
-! grep -q 'message box:' "$T/mate.log" || mate_fail "the saver showed a message box"
+! grep -q "message box:" "$T/mate.log" || mate_fail "the saver showed a message box: $(grep "message box:" "$T/mate.log" | head -n 3)"
 pass "deactivated, the saver's process ends"
