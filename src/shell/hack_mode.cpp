@@ -129,7 +129,7 @@ int RunHack(CScreensaverApp& app, const HackOptions& options) {
     }
     activateRunOverrides(options.overrides);
     if (options.showFps) setFrameOverlay(drawFpsOverlay);
-    g_snowClock = StepClock();
+    g_snowClock = StepClock(hackFrameGapMillis(options.delayMicros));
     setFrameStepSource(snowStepsDue);
     const int status = drawInto(app, parent, own != nullptr, options);
     setFrameStepSource(nullptr);

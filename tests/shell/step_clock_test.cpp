@@ -64,6 +64,16 @@ TEST(StepClock, AStallCostsAtMostOneSecondOfSteps) {
     EXPECT_EQ(StepClock::kMaxSteps * StepClock::kStepMillis, 1000);
 }
 
+TEST(StepClock, FramesFurtherApartThanASecondStillTakeTheirTime) {
+    for (int32_t gap : {0, 30, 100, 500}) EXPECT_EQ(StepClock(gap).maxSteps(), StepClock::kMaxSteps) << gap;
+    StepClock clock(3000);  // --delay 3000000
+    EXPECT_EQ(clock.maxSteps(), 600);
+    EXPECT_EQ(clock.stepsDue(0), 1);
+    EXPECT_EQ(clock.stepsDue(3000), 300);
+    EXPECT_EQ(clock.stepsDue(6005), 300);
+    EXPECT_EQ(clock.stepsDue(60000), 600) << "a stall of many frames";
+}
+
 TEST(StepClock, CountsAcrossTheWrapOfTheMillisecondClock) {
     StepClock clock;
     EXPECT_EQ(clock.stepsDue(INT_MAX - 14), 1);
