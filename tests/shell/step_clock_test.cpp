@@ -26,7 +26,8 @@ TEST(StepClock, OneStepPerTenMillisecondsTheRestCarriedToTheNextFrame) {
         std::vector<Reading> readings;
     } cases[] = {
         {"the first frame takes one step", {{5000, 1}, {5000, 0}, {5009, 0}, {5010, 1}}},
-        {"frames 11 ms apart", {{0, 1}, {11, 1}, {22, 1}, {33, 1}, {44, 1}, {55, 1}, {66, 1}, {77, 1}, {88, 1}, {99, 1}, {110, 2}}},
+        {"frames 11 ms apart",
+         {{0, 1}, {11, 1}, {22, 1}, {33, 1}, {44, 1}, {55, 1}, {66, 1}, {77, 1}, {88, 1}, {99, 1}, {110, 2}}},
         {"frames 30 ms apart", {{0, 1}, {30, 3}, {60, 3}, {90, 3}}},
         {"frames 35 ms apart", {{0, 1}, {35, 3}, {70, 4}, {105, 3}, {140, 4}}},
         {"an uneven frame", {{100, 1}, {117, 1}, {300, 19}, {301, 0}}},
