@@ -77,16 +77,24 @@ window=$(tr '\0' '\n' <"/proc/$HACK_PID/environ" | sed -n 's/^XSCREENSAVER_WINDO
 [ -n "$window" ] || mate_fail "the saver was started without XSCREENSAVER_WINDOW"
 tr '\0' ' ' <"/proc/$HACK_PID/cmdline" | grep -q -e ' --root' || mate_fail "not started with the entry's command"
 
-# Its window shows a picture: neither black nor of a single colour.
+# It draws in a child of that window (its own, so that what is seen is
+# its drawing and not the screen saver's background), which shows a
+# picture: neither black nor of a single colour.
+child=""
+has_child() {
+    child=$(xwininfo -children -id "$window" 2>/dev/null | awk '/^ +0x/ { print $1; exit }')
+    [ -n "$child" ]
+}
+wait_until 10 has_child || mate_fail "no window of the saver's inside $window"
 stats=""
 picture() {
-    import -window "$window" "$T/shot.ppm" 2>/dev/null || return 1
+    import -window "$child" "$T/shot.ppm" 2>/dev/null || return 1
     stats=$(convert "$T/shot.ppm" -colorspace Gray -format '%[fx:mean] %[fx:standard_deviation]' info:) || return 1
     echo "$stats" | awk '{ exit !($1 > 0.05 && $2 > 0.02) }'
 }
-wait_until 10 picture || mate_fail "nothing drawn into $window (grey mean and deviation: ${stats:-none})"
+wait_until 10 picture || mate_fail "nothing drawn into $child in $window (grey mean and deviation: ${stats:-none})"
 mate-screensaver-command --query | grep -q 'is active' || mate_fail "mate-screensaver is not active"
-pass "activated, mate-screensaver runs the saver, which draws into XSCREENSAVER_WINDOW ($window: $stats)"
+pass "activated, mate-screensaver runs the saver, which draws into XSCREENSAVER_WINDOW ($window, grey mean and deviation $stats)"
 
 mate-screensaver-command --deactivate || mate_fail "mate-screensaver-command --deactivate failed"
 # Gone, or ended and waiting for mate-screensaver to collect it.
