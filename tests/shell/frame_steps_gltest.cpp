@@ -1,6 +1,7 @@
-// Frames that take several steps: a frame of N steps shows exactly the
-// picture, the count and the scene that N frames of one step end on, scene
-// changes and fades included, and a frame with no step due draws nothing.
+// Frames that take several steps, as a hack run draws them: a frame of N
+// steps shows exactly the picture, the count and the scene that N frames of
+// one step end on, scene changes and fades included, and a frame with no
+// step due draws nothing.
 #include <GL/glew.h>
 
 #include <string>
