@@ -1,4 +1,4 @@
-// Frames that take several steps, as a hack run draws them: a frame of N
+// Frames that take several steps (as a hack run draws them): a frame of N
 // steps shows exactly the picture, the count and the scene that N frames of
 // one step end on, scene changes and fades included, and a frame with no
 // step due draws nothing.
