@@ -49,6 +49,12 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/man/flurrydale.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/desktop/flurrydale.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The hack as MATE's screen saver (and Xfce's and Cinnamon's) finds it:
+# share/applications/screensavers/flurrydale.desktop, the theme
+# "screensavers-flurrydale"; it runs the Exec line with XSCREENSAVER_WINDOW set.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/desktop/flurrydale-screensaver.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers
+        RENAME flurrydale.desktop)
 # The README goes beside the help pages, with its links made to fit there:
 # docs/help/<page> becomes <page>, and what else it links to under docs/
 # (the pictures, the architecture) is installed at the same place relative

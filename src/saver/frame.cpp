@@ -7,6 +7,7 @@
 #include "platform/gl_surface.h"
 #include "render/surface.h"
 #include "saver/frame_stats.h"
+#include "saver/frame_steps.h"
 #include "saver/kept_backdrop.h"
 #include "saver/scene_change.h"
 #include "scene/current_scene.h"
@@ -175,7 +176,12 @@ void beginFrame() {
 
 void renderFrame() {
     if (!currentScene) return;
+    // Nothing has moved when no step is due: the picture on screen stands.
+    const int steps = takeFrameSteps();
+    if (steps < 1) return;
     frameStatsBegin();
+    // All but the last step go undrawn; the last is the frame's own below.
+    advanceSteps(steps - 1);
     placeCamera();
     currentScene->update();
     drawBackdrop(*currentScene);

@@ -46,8 +46,10 @@ void resizeViewports(int width, int height, const std::vector<ViewArea>& areas);
 void beginFrame();
 
 // Draws, presents and, when a scene's time is up, changes the current scene.
-// Does nothing without a current scene. Over several areas the snow moves
-// once and the picture is drawn in each area, then presented once.
+// Does nothing without a current scene, or when the frame step source
+// (saver/frame_steps.h) has no step due; takes the steps it owes first. Over
+// several areas the snow moves once and the picture is drawn in each area,
+// then presented once.
 void renderFrame();
 
 // Something drawn over every frame just before it is presented (such as the

@@ -9,9 +9,11 @@
 #include "platform/window_class.h"
 #include "render/fps_overlay.h"
 #include "saver/frame.h"
+#include "saver/frame_steps.h"
 #include "settings/run_overrides.h"
 #include "shell/frame_pacing.h"
 #include "shell/loop_steps.h"
+#include "shell/step_clock.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ const char kOwnWindowTitle[] = "Flurrydale";
 // How often the size of a window of another program is asked for: each
 // question is a round trip to the X server.
 const int32_t kForeignSizeCheckMs = 100;
+
+// The snow of a hack run moves by the clock, not by the frame: xscreensaver
+// asks for fewer frames than the other modes draw.
+StepClock g_snowClock;
+int snowStepsDue() { return g_snowClock.stepsDue(platform::clockMillis()); }
 
 void report(const char* what, uintptr_t window) {
     std::fprintf(stderr, "flurrydale: %s 0x%lx\n", what, static_cast<unsigned long>(window));
@@ -122,7 +129,10 @@ int RunHack(CScreensaverApp& app, const HackOptions& options) {
     }
     activateRunOverrides(options.overrides);
     if (options.showFps) setFrameOverlay(drawFpsOverlay);
+    g_snowClock = StepClock(hackFrameGapMillis(options.delayMicros));
+    setFrameStepSource(snowStepsDue);
     const int status = drawInto(app, parent, own != nullptr, options);
+    setFrameStepSource(nullptr);
     setFrameOverlay(nullptr);
     clearRunOverrides();
     if (own && IsWindow(own)) DestroyWindow(own);

@@ -1,6 +1,8 @@
 // The saver as an xscreensaver "hack": it draws like the preview run, into
 // a window it is given (or one of its own), with no message box and no
-// input of its own, until SIGTERM or until the window goes away.
+// input of its own, until SIGTERM or until the window goes away. Its frames
+// come as often as --delay allows, and the snow takes one step per 10 ms
+// of elapsed time whatever the frame rate (shell/step_clock.h).
 #pragma once
 
 #include "shell/hack_options.h"

@@ -257,10 +257,12 @@ std::string usageText(const std::string& program) {
            "  --root                   draw into the window XSCREENSAVER_WINDOW names,\n"
            "                           else onto the desktop\n"
            "  --window-id ID           draw into window ID (0x... or decimal); wins over --root\n"
-           "  --window                 draw into a window of its own (the default)\n"
+           "  --window                 draw into a window of its own (the default when\n"
+           "                           XSCREENSAVER_WINDOW is not set)\n"
            "  --geometry WxH[+X+Y]     the size and place of that window (640x400)\n"
            "  --fps                    show the frame rate in a corner\n"
-           "  --delay USECS            the least time between frames\n"
+           "  --delay USECS            the least time between frames (30000); the snow\n"
+           "                           keeps its speed at any frame rate\n"
            "  --visual VISUAL, --install\n"
            "                           accepted and ignored\n"
            "Settings for this run only (nothing is saved):\n"
@@ -269,7 +271,8 @@ std::string usageText(const std::string& program) {
            "  --frequency N            how long each scene is shown, 1 (often) to 9 (rare)\n"
            "  --keep-aspect, --no-keep-aspect\n"
            "                           whether the picture keeps a 1:1.6 ratio\n"
-           "  --help                   show this text\n";
+           "  --help                   show this text\n"
+           "An option given twice counts as given last.\n";
 }
 
 HackTarget chooseHackTarget(const HackOptions& options, const char* environment, uintptr_t rootWindow) {
@@ -277,7 +280,7 @@ HackTarget chooseHackTarget(const HackOptions& options, const char* environment,
     if (options.hasWindowId) {
         target.given = true;
         target.window = options.windowId;
-    } else if (options.root) {
+    } else if (options.root || (!options.ownWindow && environment && *environment)) {
         target.given = true;
         if (environment && *environment) {
             target.fromEnvironment = true;

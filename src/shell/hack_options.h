@@ -10,6 +10,10 @@
 
 #include "settings/run_overrides.h"
 
+// The pause between frames when --delay is not given, xscreensaver's usual
+// for GL hacks (and the default of the frame rate control it shows).
+constexpr int32_t kDefaultHackDelayMicros = 30000;
+
 struct HackOptions {
     bool root = false;          // --root
     bool hasWindowId = false;   // --window-id
@@ -21,7 +25,7 @@ struct HackOptions {
     int x = 0;
     int y = 0;
     bool showFps = false;       // --fps
-    int32_t delayMicros = 0;    // --delay; 0 when not given
+    int32_t delayMicros = kDefaultHackDelayMicros;  // --delay
     RunOverrides overrides;
 };
 
@@ -63,8 +67,11 @@ struct HackTarget {
 };
 // --window-id wins over --root (in any order), and --root over --window;
 // --root draws into the window XSCREENSAVER_WINDOW names (environment may
-// be null), else into rootWindow. Without any of them the run has its own
-// window.
+// be null), else into rootWindow. Without any of the three the run draws
+// into the window XSCREENSAVER_WINDOW names, as screen savers that set it
+// (xscreensaver, MATE's, Cinnamon's and Xfce's) expect of a hack started
+// with no window option; with it unset (or empty), and with --window, the
+// run has its own window.
 HackTarget chooseHackTarget(const HackOptions& options, const char* environment, uintptr_t rootWindow);
 
 // The least time between frames, in milliseconds, that --delay asks for,

@@ -61,6 +61,11 @@ desktop_entry_ok() {
     if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$1"; fi
 }
 
+screensaver_entry_ok() {  # the theme MATE's, Xfce's and Cinnamon's screen savers run
+    grep -qx 'Exec=flurrydale --root' "$1" && grep -qx 'Categories=Screensaver;' "$1" || return 1
+    if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$1"; fi
+}
+
 man_page_clean() {
     [ -s "$1" ] || return 1
     command -v groff >/dev/null || return 0
@@ -116,6 +121,8 @@ for prefix in /usr /opt/flurrydale-check; do
         --root --wind --no-change --frequency --keep-aspect --fps
     check "$prefix: man page" man_page_clean "$p/share/man/man6/flurrydale.6"
     check "$prefix: desktop entry" desktop_entry_ok "$p/share/applications/flurrydale.desktop"
+    check "$prefix: screen saver theme entry" \
+        screensaver_entry_ok "$p/share/applications/screensavers/flurrydale.desktop"
     for page in index.html making-scenes.html; do
         check "$prefix: $page is well-formed" xmllint --noout "$p/share/doc/flurrydale/$page"
         check "$prefix: $page links resolve" links_resolve "$p/share/doc/flurrydale/$page"

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "recording_app.h"
+#include "saver/frame_steps.h"
 #include "settings/options.h"
 #include "shell/hack_mode.h"
 #include "support/memory_windows.h"
@@ -83,12 +84,41 @@ TEST_F(HackRun, DrawsIntoTheGivenWindowWithTheRunSettingsUntilItVanishes) {
     EXPECT_FALSE(IsWindow(child));
 }
 
-TEST_F(HackRun, RootDrawsIntoTheWindowXscreensaverNames) {
-    HWND given = platform::createInMemoryForeignWindow(320, 240);
-    ScopedEnv env("XSCREENSAVER_WINDOW", hex(given));
-    app.onPreviewTick = [&](int) { platform::destroyInMemoryForeignWindow(given); };
-    EXPECT_EQ(RunHack(app, optionsOf({"--root"})), 0);
-    EXPECT_EQ(app.lastPreviewParent, given);
+// With --root, and with no window option at all (as MATE's screen saver
+// starts a hack, XSCREENSAVER_WINDOW set).
+TEST_F(HackRun, RootOrNoWindowOptionDrawsIntoTheWindowXscreensaverNames) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--root"}, std::vector<std::string>{"--wind", "60"}}) {
+        SCOPED_TRACE(args[0]);
+        HWND given = platform::createInMemoryForeignWindow(320, 240);
+        ScopedEnv env("XSCREENSAVER_WINDOW", hex(given));
+        app.onPreviewTick = [&](int) { platform::destroyInMemoryForeignWindow(given); };
+        EXPECT_EQ(RunHack(app, optionsOf(args)), 0);
+        EXPECT_EQ(app.lastPreviewParent, given);
+    }
+}
+
+// The frame routine asks the run how many steps each frame takes: one per
+// 10 ms of the clock since the last frame, whatever --delay asks for.
+TEST_F(HackRun, TheSnowTakesOneStepPerTenMillisecondsWhateverTheFrameRate) {
+    for (const char* delay : {"35000", "0"}) {
+        SCOPED_TRACE(delay);
+        HWND given = platform::createInMemoryForeignWindow(300, 200);
+        int32_t now = 50000;
+        platform::setMillisSource([&now] { return now; });
+        std::vector<int> steps;
+        app.onPreviewTick = [&](int tick) {
+            steps.push_back(takeFrameSteps());  // as the frame routine does
+            now += 35;
+            if (tick == 5) platform::destroyInMemoryForeignWindow(given);
+        };
+        app.previewTicks = 0;
+        LastFrameClock = now - 1000;
+        EXPECT_EQ(RunHack(app, optionsOf({"--window-id", hex(given), "--delay", delay})), 0);
+        platform::setMillisSource(platform::MillisSource());
+        EXPECT_EQ(steps, (std::vector<int>{1, 3, 4, 3, 4}));
+        EXPECT_EQ(takeFrameSteps(), 1) << "after the run, one step a frame again";
+    }
 }
 
 TEST_F(HackRun, FollowsTheSizeOfItsOwnWindowAndEndsWhenItIsClosed) {

@@ -94,7 +94,10 @@ TEST(HackCommandLine, ReadsEveryOptionWithOneDashOrTwo) {
         {{"-frequency", "9"}, [](const HackOptions& o) { return o.overrides.changeFrequency == 9; }},
         {{"--no-keep-aspect", "--keep-aspect"}, [](const HackOptions& o) { return o.overrides.KeepAspect_1_6 == 1; }},
         {{"--no-keep-aspect"}, [](const HackOptions& o) { return o.overrides.KeepAspect_1_6 == 0; }},
-        {{"--root"}, [](const HackOptions& o) { return o.overrides.empty() && !o.showFps && o.delayMicros == 0; }},
+        {{"--root"}, [](const HackOptions& o) { return o.overrides.empty() && !o.showFps && o.delayMicros == 30000; }},
+        {{"--delay", "0"}, [](const HackOptions& o) { return o.delayMicros == 0; }},
+        {{"--wind", "50", "--wind", "70"}, [](const HackOptions& o) { return o.overrides.xSpeed == 70; }},
+        {{"--frequency", "5", "--frequency=2"}, [](const HackOptions& o) { return o.overrides.changeFrequency == 2; }},
     };
     for (const AcceptedCase& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
@@ -171,7 +174,10 @@ TEST(HackTarget, WindowIdWinsOverRootWhichWinsOverOwnWindow) {
         {"root with it empty", {"--root"}, "", true, root, false},
         {"root with it unreadable", {"--root"}, "window", true, 0, true},
         {"own window", {"--window"}, "0x2a", false, 0, false},
-        {"nothing named", {"--fps"}, "0x2a", false, 0, false},
+        {"nothing named: the variable", {"--fps"}, "0x2a", true, 42, false},
+        {"nothing named, no variable", {"--fps"}, nullptr, false, 0, false},
+        {"nothing named, the variable empty", {"--wind", "3"}, "", false, 0, false},
+        {"nothing named, the variable unreadable", {"--fps"}, "0x", true, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
