@@ -12,6 +12,12 @@
 
 namespace {
 
+// Whether a GL context is current. A window that vanished while the saver
+// was starting leaves none, and the first scene is still built: its textures
+// then stay empty rather than reach GLU, which reads the GL's version first
+// and crashes when there is none.
+bool contextCurrent() { return glGetString(GL_VERSION) != nullptr; }
+
 // Rows of 24-bit pictures are tightly packed; an upload must never assume
 // the GL's default padding of rows to 4 bytes.
 void prepareUpload() { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
@@ -53,7 +59,7 @@ JpegSizeLimit backgroundLimit() {
 
 void Texture::createFromJpeg(const char* path) {
     std::unique_ptr<JpegImage> image = loadJpegImage(path, backgroundLimit());
-    if (!image) return;
+    if (!image || !contextCurrent()) return;
     prepareUpload();
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -69,7 +75,8 @@ void Texture::createFromJpegPair(const char* colourPath, const char* alphaPath) 
     // Both are read, so that each missing picture reports itself.
     std::unique_ptr<JpegImage> colour = loadJpegImage(colourPath);
     std::unique_ptr<JpegImage> alpha = loadJpegImage(alphaPath);
-    if (!colour || !alpha || colour->width != alpha->width || colour->height != alpha->height)
+    if (!colour || !alpha || colour->width != alpha->width || colour->height != alpha->height ||
+        !contextCurrent())
         return;
 
     const std::size_t count = static_cast<std::size_t>(colour->width) * colour->height;
@@ -93,7 +100,7 @@ void Texture::createFromJpegPair(const char* colourPath, const char* alphaPath) 
 
 void Texture::createFromTga(const char* path) {
     TgaImage image;
-    if (!loadTgaImage(image, path)) return;
+    if (!loadTgaImage(image, path) || !contextCurrent()) return;
     prepareUpload();
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
