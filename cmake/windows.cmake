@@ -72,7 +72,7 @@ flurry_win_module(flurry_saver saver)
 target_link_libraries(flurry_saver PRIVATE flurry_scene flurry_render flurry_catalogue flurry_settings flurry_data
   flurry_platform ${FLURRY_GLEW})
 add_library(flurry_config_ui STATIC ${CMAKE_SOURCE_DIR}/packaging/windows/dialog_unavailable.cpp)
-target_include_directories(flurry_config_ui PRIVATE ${CMAKE_SOURCE_DIR}/packaging/windows/include)
+target_include_directories(flurry_config_ui BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/packaging/windows/include)
 target_link_libraries(flurry_config_ui PRIVATE flurry_platform)
 flurry_win_module(flurry_shell shell)
 target_include_directories(flurry_shell BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/packaging/windows/include)

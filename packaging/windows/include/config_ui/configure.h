@@ -1,8 +1,12 @@
 // What the Windows build offers of the configuration dialog: its entry
-// alone. The dialog itself stands on a toolkit of the X11 desktop and is not
-// built for Windows; packaging/windows/dialog_unavailable.cpp says so in a
-// box. cmake/windows.cmake puts this folder before src/ for the shell.
+// alone. The dialog's controls have no Windows backend in this build;
+// packaging/windows/dialog_unavailable.cpp says so in a box.
+// cmake/windows.cmake puts this folder before src/ for the shell.
 #pragma once
 
+namespace dlg {
+class Toolkit;
+}
+
 // Runs the configuration of the saver; the configuration run ends there.
-void runConfigurationDialog();
+void runConfigurationDialog(dlg::Toolkit& toolkit);
