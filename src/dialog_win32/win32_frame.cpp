@@ -125,7 +125,9 @@ void Win32Frame::show(bool on) {
     if (!modal_ && hwnd_) ShowWindow(hwnd_, on ? SW_SHOWNA : SW_HIDE);
 }
 
-bool Win32Frame::visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+// Its own state, as on the other toolkits: a page shown in a hidden dialog
+// counts as shown.
+bool Win32Frame::visible() const { return hwnd_ && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE); }
 
 void Win32Frame::move(int x, int y, int width, int height) {
     if (modal_ || !hwnd_) return;

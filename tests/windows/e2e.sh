@@ -93,7 +93,7 @@ dialog_there() { [ -n "$(dialog_window)" ]; }
 DIALOG_SIZE=586x494
 
 # Opens the dialog with TAIL in a fresh installation, checks its title and
-# size, then presses KEY in it; the run must end with status 0. The scene
+# size, then presses KEY (one key or several) in it; the run must end with status 0. The scene
 # list is rewritten while the dialog opens (its folders are scanned); once
 # the preview has drawn, both files are dated back, so a later write shows.
 configure_run() {
@@ -111,7 +111,8 @@ configure_run() {
     wait_until 60 dialog_has_picture "$id" || { kill "$pid"; fail "the dialog shows no picture"; return 1; }
     touch -d '2001-01-01' "$inst/data/options.xml" "$inst/data/defaultScenario.xml"
     xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
-    xdotool key "$key"
+    # shellcheck disable=SC2086
+    xdotool key $key
     wait_until 60 process_gone "$pid" || { kill "$pid"; fail "$key did not end the dialog"; return 1; }
     local status=0
     wait "$pid" || status=$?
@@ -136,17 +137,17 @@ test_configure_ok_writes_both_files() {
     grep -q '<SCENARIO>' "$inst/data/defaultScenario.xml" || { fail "defaultScenario.xml holds no scenes"; return 1; }
 }
 
-# Cancel (Esc), with the other command lines that open the dialog, writes
-# nothing.
+# Cancel writes nothing: Esc, with each command line that opens the
+# dialog, and Tab (from OK to Cancel) then Enter.
 test_configure_cancel_writes_nothing() {
-    local tail n=0
-    for tail in /c "/c:1234" ""; do
-        n=$((n + 1))
-        local inst=$W/configure-cancel$n
-        configure_run "$tail" Escape "$inst" || return 1
+    local tails=(/c /c:1234 "" /c) keys=(Escape Escape Escape "Tab Return") i
+    for i in 0 1 2 3; do
+        local inst=$W/configure-cancel$i
+        configure_run "${tails[$i]}" "${keys[$i]}" "$inst" || return 1
         local f
         for f in options.xml defaultScenario.xml; do
-            ! written_since_2001 "$inst/data/$f" || { fail "'$tail' and Esc wrote $f"; return 1; }
+            ! written_since_2001 "$inst/data/$f" ||
+                { fail "'${tails[$i]}' and ${keys[$i]} wrote $f"; return 1; }
         done
     done
 }
