@@ -6,9 +6,9 @@
 # prepares the static libraries under FLURRYDALE_WIN_PREFIX and the host's
 # data generator, FLURRY_HOST_DATAGEN).
 #
-# Left out here: the FLTK configuration dialog (its Windows backend does not
-# exist yet; packaging/windows/dialog_unavailable.cpp says so in a box) and
-# the test doubles and tools, which build on the X11 backend.
+# The configuration dialog's core is the same; its toolkit is the native
+# one (src/dialog_win32) instead of FLTK. Left out here: the FLTK backend,
+# and the tools, which build on the X11 backend.
 
 set(FLURRY_HOST_DATAGEN "" CACHE FILEPATH "The data generator built for the build machine")
 if(NOT FLURRY_HOST_DATAGEN)
@@ -71,13 +71,15 @@ target_link_libraries(flurry_scene PRIVATE flurry_render flurry_settings flurry_
 flurry_win_module(flurry_saver saver)
 target_link_libraries(flurry_saver PRIVATE flurry_scene flurry_render flurry_catalogue flurry_settings flurry_data
   flurry_platform ${FLURRY_GLEW})
-add_library(flurry_config_ui STATIC ${CMAKE_SOURCE_DIR}/packaging/windows/dialog_unavailable.cpp)
-target_include_directories(flurry_config_ui PRIVATE ${CMAKE_SOURCE_DIR}/packaging/windows/include)
-target_link_libraries(flurry_config_ui PRIVATE flurry_platform)
+flurry_win_module(flurry_config_ui config_ui)
+target_link_libraries(flurry_config_ui PUBLIC flurry_platform flurry_resources
+  PRIVATE flurry_saver flurry_scene flurry_catalogue flurry_render flurry_settings flurry_data)
+# The dialog's native backend: the system's dialogs and common controls.
+flurry_win_module(flurry_dialog_win32 dialog_win32)
+target_link_libraries(flurry_dialog_win32 PUBLIC flurry_config_ui flurry_platform flurry_resources comctl32)
 flurry_win_module(flurry_shell shell)
-target_include_directories(flurry_shell BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/packaging/windows/include)
 target_link_libraries(flurry_shell PUBLIC flurry_platform flurry_settings
-  PRIVATE flurry_config_ui flurry_saver flurry_scene flurry_catalogue flurry_render flurry_resources flurry_data)
+  PRIVATE flurry_dialog_win32 flurry_config_ui flurry_saver flurry_scene flurry_catalogue flurry_render flurry_resources flurry_data)
 
 # The data generator of the build machine paints the dialog's pictures
 # (compiled into the resources library) and the installation data.
@@ -102,7 +104,7 @@ add_executable(flurrydale WIN32 src/main.cpp ${CMAKE_BINARY_DIR}/flurrydale.rc)
 target_include_directories(flurrydale PRIVATE ${CMAKE_SOURCE_DIR}/packaging/windows)
 set_target_properties(flurrydale PROPERTIES OUTPUT_NAME Flurrydale SUFFIX .scr)
 target_compile_options(flurrydale PRIVATE ${FLURRY_WARNINGS})
-target_link_libraries(flurrydale PRIVATE flurry_shell flurry_config_ui)
+target_link_libraries(flurrydale PRIVATE flurry_shell flurry_dialog_win32 flurry_config_ui)
 
 if(FLURRYDALE_TESTS AND EXISTS ${CMAKE_SOURCE_DIR}/tests/windows/CMakeLists.txt)
   enable_testing()

@@ -13,8 +13,13 @@ namespace dlg {
 
 class Control;
 
+// Windows' own headers define these as macros of the same values.
+#ifndef LB_ERR
 enum : int { LB_ERR = -1 };
+#endif
+#ifndef BST_CHECKED
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1 };
+#endif
 
 class CWnd {
 public:

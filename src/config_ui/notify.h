@@ -7,15 +7,31 @@
 
 namespace dlg {
 
+// On Windows the system's headers may have defined some of these names as
+// macros already, with the same values; those are kept.
 enum : int {
+#ifndef BN_CLICKED
     BN_CLICKED = 0,          // push button or check box clicked
+#endif
+#ifndef STN_CLICKED
     STN_CLICKED = 0,         // static with Notify style clicked
+#endif
+#ifndef LBN_SELCHANGE
     LBN_SELCHANGE = 1,       // list box: the selection moved
+#endif
     CLBN_CHKCHANGE = 40,     // check list box: an entry's check mark changed
+#ifndef NM_RELEASEDCAPTURE
     NM_RELEASEDCAPTURE = -16,  // track bar: the mouse let go of the thumb
+#endif
+#ifndef TRBN_KEYCHANGE
     TRBN_KEYCHANGE = -1501,  // track bar: the position moved by keyboard
+#endif
+#ifndef TCN_SELCHANGE
     TCN_SELCHANGE = -551,    // tab control: a new tab is current
+#endif
+#ifndef TCN_SELCHANGING
     TCN_SELCHANGING = -552,  // tab control: the current tab is about to change
+#endif
 };
 
 class NotifySink {

@@ -2,6 +2,12 @@
 // strings. Controls keep one number across all dialogs.
 #pragma once
 
+// Windows' headers name one of the system's cursors IDC_HELP; the program
+// never loads that cursor, and the name is the Help button's here.
+#ifdef IDC_HELP
+#undef IDC_HELP
+#endif
+
 namespace res {
 
 // Dialogs.

@@ -79,14 +79,76 @@ test_preview_in_a_host_window() {
     wait "$host" || true
 }
 
-test_configure_says_the_dialog_is_not_there() {
-    local tail
-    for tail in /c "/c:1234" ""; do
-        # shellcheck disable=SC2086
-        FLURRYDALE_MESSAGEBOX=stderr "$WINE" "$SCR" $tail >"$W/configure.out" 2>"$W/configure.err" ||
-            { fail "'$tail' ended with a failure"; return 1; }
-        grep -q 'caption="Flurrydale" text="The settings dialog is not available in this build of Flurrydale yet.' \
-            "$W/configure.err" || { fail "'$tail' did not say that the dialog is missing"; return 1; }
+# The X window of the configuration dialog (by its title) and its size,
+# as "ID WIDTHxHEIGHT"; nothing while it is not on the screen.
+dialog_window() {
+    local tree
+    tree=$(xwininfo -root -tree)
+    awk '/"Flurrydale Screen Saver": \("flurrydale.scr"/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) {
+             split($i, s, "+"); print $1, s[1]; exit } }' <<<"$tree"
+}
+dialog_there() { [ -n "$(dialog_window)" ]; }
+# The dialog's size in pixels at the desktop scale of the session (96 dots
+# per inch): 391 x 304 dialog units of 1.5 x 1.625 pixels.
+DIALOG_SIZE=586x494
+
+# Opens the dialog with TAIL in a fresh installation, checks its title and
+# size, then presses KEY (one key or several) in it; the run must end with status 0. The scene
+# list is rewritten while the dialog opens (its folders are scanned); once
+# the preview has drawn, both files are dated back, so a later write shows.
+configure_run() {
+    local tail=$1 key=$2 inst=$3
+    make_installation "$inst"
+    reg_set 'HKLM\Software\Quillbrook\Flurrydale' Dir "$(winpath "$inst")"
+    # shellcheck disable=SC2086
+    FLURRYDALE_MESSAGEBOX=stderr "$WINE" "$SCR" $tail >"$inst.out" 2>"$inst.err" &
+    local pid=$!
+    wait_until 60 dialog_there || { kill "$pid"; fail "'$tail' opened no window titled \"Flurrydale Screen Saver\""; return 1; }
+    local id size
+    read -r id size < <(dialog_window)
+    [ "$size" = "$DIALOG_SIZE" ] || { kill "$pid"; fail "the dialog is $size, not $DIALOG_SIZE"; return 1; }
+    # The preview over the scenes page draws: the dialog is not one colour.
+    wait_until 60 dialog_has_picture "$id" || { kill "$pid"; fail "the dialog shows no picture"; return 1; }
+    touch -d '2001-01-01' "$inst/data/options.xml" "$inst/data/defaultScenario.xml"
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
+    # shellcheck disable=SC2086
+    xdotool key $key
+    wait_until 60 process_gone "$pid" || { kill "$pid"; fail "$key did not end the dialog"; return 1; }
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" = 0 ] || { fail "the dialog ended with status $status"; return 1; }
+    ! grep -q 'caption=' "$inst.err" || { fail "the dialog showed a box: $(grep caption= "$inst.err")"; return 1; }
+}
+dialog_has_picture() {
+    import -window "$1" "$W/dialog.png" 2>/dev/null &&
+        awk -v d="$(identify -format '%[fx:standard_deviation]' "$W/dialog.png")" 'BEGIN { exit !(d > 0.05) }'
+}
+written_since_2001() { [ -f "$1" ] && [ "$(date -r "$1" +%Y)" -gt 2001 ]; }
+
+# OK (Enter: the focus starts on OK) writes the settings and the scene list.
+test_configure_ok_writes_both_files() {
+    local inst=$W/configure-ok
+    configure_run /c Return "$inst" || return 1
+    local f
+    for f in options.xml defaultScenario.xml; do
+        written_since_2001 "$inst/data/$f" || { fail "OK did not write $f"; return 1; }
+    done
+    grep -q '<OPTIONS>' "$inst/data/options.xml" || { fail "options.xml holds no settings"; return 1; }
+    grep -q '<SCENARIO>' "$inst/data/defaultScenario.xml" || { fail "defaultScenario.xml holds no scenes"; return 1; }
+}
+
+# Cancel writes nothing: Esc, with each command line that opens the
+# dialog, and Tab (from OK to Cancel) then Enter.
+test_configure_cancel_writes_nothing() {
+    local tails=(/c /c:1234 "" /c) keys=(Escape Escape Escape "Tab Return") i
+    for i in 0 1 2 3; do
+        local inst=$W/configure-cancel$i
+        configure_run "${tails[$i]}" "${keys[$i]}" "$inst" || return 1
+        local f
+        for f in options.xml defaultScenario.xml; do
+            ! written_since_2001 "$inst/data/$f" ||
+                { fail "'${tails[$i]}' and ${keys[$i]} wrote $f"; return 1; }
+        done
     done
 }
 
