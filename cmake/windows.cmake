@@ -33,8 +33,8 @@ set(FLURRY_WIN_SYSTEM_LIBS opengl32 glu32 gdi32 user32 advapi32 shell32 winpthre
 # calls; their Windows counterparts are the win32_*.cpp files beside them,
 # or the system's own calls.
 set(FLURRY_POSIX_ONLY
-  platform/files.cpp platform/find_file.cpp platform/fltk_handles.cpp
-  platform/gl_context_id.cpp platform/gl_headless.cpp platform/gl_offscreen.cpp
+  platform/files.cpp platform/find_listing_posix.cpp platform/fltk_handles.cpp
+  platform/gl_current_x11.cpp platform/gl_headless.cpp platform/gl_offscreen.cpp
   platform/gl_surface.cpp platform/gl_x11.cpp platform/heap_policy.cpp platform/install_layout.cpp
   platform/library.cpp platform/message_box_fltk.cpp platform/message_queue.cpp
   platform/no_display.cpp platform/paint.cpp platform/registry.cpp platform/shell_execute.cpp

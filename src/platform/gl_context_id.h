@@ -17,6 +17,10 @@ unsigned long currentGlContextId();
 // context, or a context without a drawable).
 bool currentDrawableSize(int* width, int* height);
 
+// The system's handle of the current context (GLX, EGL or WGL), or null
+// when none is current. Each system's file defines it.
+const void* currentGlContextHandle();
+
 // The context is about to be destroyed; a later one at the same address gets
 // a new number. Called by the code that destroys contexts.
 void forgetGlContext(const void* context);

@@ -1,36 +1,12 @@
-// Which WGL context is current and the size of the window it draws into
+// The current WGL context and the size of the window it draws into
 // (platform/gl_context_id.h). Windows provides pixel formats, contexts and
 // presenting itself (platform/gl_surface.h).
-#include <map>
-
 #include "platform/gl_context_id.h"
 #include "platform/win32_windows.h"
 
 namespace platform {
-namespace {
 
-struct Ids {
-    std::map<const void*, unsigned long> byContext;
-    unsigned long last = 0;
-};
-
-Ids& ids() {
-    static Ids* all = new Ids;  // kept to the end: contexts outlive statics
-    return *all;
-}
-
-}  // namespace
-
-unsigned long currentGlContextId() {
-    const void* context = wglGetCurrentContext();
-    if (!context) return 0;
-    Ids& all = ids();
-    auto it = all.byContext.find(context);
-    if (it != all.byContext.end()) return it->second;
-    const unsigned long id = ++all.last;
-    all.byContext.emplace(context, id);
-    return id;
-}
+const void* currentGlContextHandle() { return wglGetCurrentContext(); }
 
 bool currentDrawableSize(int* width, int* height) {
     if (!wglGetCurrentContext()) return false;
@@ -43,7 +19,5 @@ bool currentDrawableSize(int* width, int* height) {
     *height = r.bottom - r.top;
     return true;
 }
-
-void forgetGlContext(const void* context) { ids().byContext.erase(context); }
 
 }  // namespace platform

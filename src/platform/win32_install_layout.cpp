@@ -4,9 +4,7 @@
 // no counterpart: Windows has its registry.
 #include "platform/install_layout.h"
 
-#include <cstdio>
-#include <cstring>
-
+#include "platform/file_url.h"
 #include "platform/win32_windows.h"
 
 namespace platform {
@@ -23,21 +21,7 @@ std::string installedHelpPage(const std::string& dataDir, const std::string& pag
     if (n == 0 || n >= sizeof full) return std::string();
     const DWORD attributes = GetFileAttributesA(full);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::string();
-    // file:///C:/folder/page with every character but these percent-encoded.
-    static const char kPlain[] = "-._~/!$&'()*+,;=:@";
-    std::string url = "file:///";
-    for (const char* p = full; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p == '\\' ? '/' : *p);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            (c != 0 && std::strchr(kPlain, c))) {
-            url += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            url += hex;
-        }
-    }
-    return url;
+    return fileUrl(full);
 }
 
 }  // namespace platform
