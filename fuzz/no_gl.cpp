@@ -32,6 +32,9 @@ void glTexCoordPointer(GLint, GLenum, GLsizei, const GLvoid*) { NO_GL; }
 void glDrawArrays(GLenum, GLint, GLsizei) { NO_GL; }
 // Queries answer as a GL that states no limits: nothing is written.
 void glGetIntegerv(GLenum, GLint*) {}
+// A context is current, as far as the code asks: uploads still reach the
+// entry points above.
+const GLubyte* glGetString(GLenum) { return reinterpret_cast<const GLubyte*>("1.1"); }
 GLint gluBuild2DMipmaps(GLenum, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*) { NO_GL; }
 }
 
