@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -28,27 +26,6 @@ TempDir::~TempDir() {
             ::chmod(it->path().c_str(), 0755);
     }
     std::filesystem::remove_all(path_, ec);
-}
-
-std::string TempDir::write(const std::string& relative, const std::string& content) const {
-    std::string full = file(relative);
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-    std::ofstream out(full, std::ios::binary);
-    out << content;
-    return full;
-}
-
-std::string TempDir::mkdir(const std::string& relative) const {
-    std::string full = file(relative);
-    std::filesystem::create_directories(full);
-    return full;
-}
-
-std::string readFileOrEmpty(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
