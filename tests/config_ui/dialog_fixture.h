@@ -17,6 +17,7 @@
 #include "catalogue/current_scenario.h"
 #include "catalogue/scenario.h"
 #include "config_ui/configure.h"
+#include "config_ui/sample_scenes.h"
 #include "dialog_fltk/fltk_toolkit.h"
 #include "dialog_fltk/widget_check_list.h"
 #include "dialog_fltk/widget_tabs.h"
@@ -34,12 +35,7 @@ protected:
     void SetUp() override {
         DataDirTest::SetUp();
         ASSERT_GT(Fl::w(), 0) << "needs a display";
-        const char* scenes[][3] = {{"Alpine", "Alpine Night", "Ann"},
-                                   {"Birches", "Birch Wood", "Bo & Co"},
-                                   {"Coast", "Frozen Coast", "Cy"}};
-        for (auto& s : scenes)
-            writeScene(s[0], std::string("<SCENE><Info Title=\"") + s[1] + "\" Author=\"" + s[2] +
-                                 "\" Description=\"About " + s[1] + "\"/></SCENE>");
+        for (const SampleScene& s : kSampleScenes) writeScene(s.folder, sampleSceneXml(s));
         tmp.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >>\"" + tmp.file("opened.log") + "\"\n");
         chmod(tmp.file("bin/xdg-open").c_str(), 0755);
         path_.reset(new ScopedEnv("PATH", tmp.file("bin") + ":" + std::getenv("PATH")));

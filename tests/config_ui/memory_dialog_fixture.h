@@ -11,6 +11,7 @@
 #include "catalogue/current_scenario.h"
 #include "catalogue/scenario.h"
 #include "config_ui/configure.h"
+#include "config_ui/sample_scenes.h"
 #include "resources/resource_ids.h"
 #include "settings/options.h"
 #include "support/data_dir_test.h"
@@ -23,12 +24,7 @@ protected:
         DataDirTest::SetUp();
         platform::setWindowBackend(platform::WindowBackend::InMemory);
         platform::resetInMemoryWindows();
-        const char* scenes[][3] = {{"Alpine", "Alpine Night", "Ann"},
-                                   {"Birches", "Birch Wood", "Bo & Co"},
-                                   {"Coast", "Frozen Coast", "Cy"}};
-        for (auto& s : scenes)
-            writeScene(s[0], std::string("<SCENE><Info Title=\"") + s[1] + "\" Author=\"" + s[2] +
-                                 "\" Description=\"About " + s[1] + "\"/></SCENE>");
+        for (const SampleScene& s : kSampleScenes) writeScene(s.folder, sampleSceneXml(s));
         g_options = Options();
     }
     void TearDown() override {
