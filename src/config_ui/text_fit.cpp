@@ -80,6 +80,15 @@ std::string elideText(const std::string& text, double width, const TextWidth& me
     return measure(text) <= width ? text : withEllipsis(text, width, measure);
 }
 
+std::vector<std::string> elideLines(const std::string& text, double width, const TextWidth& measure) {
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = text.find('\n', start);
+        lines.push_back(elideText(text.substr(start, end == std::string::npos ? end : end - start), width, measure));
+    }
+    return lines;
+}
+
 std::vector<std::string> fitLines(const std::string& text, double width, int maxLines, const TextWidth& measure) {
     std::vector<std::string> lines = wrapText(text, width, measure);
     const size_t keep = static_cast<size_t>(std::max(1, maxLines));

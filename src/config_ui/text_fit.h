@@ -24,6 +24,9 @@ std::vector<std::string> wrapText(const std::string& text, double width, const T
 // ellipsis after it.
 std::string elideText(const std::string& text, double width, const TextWidth& measure);
 
+// Each line of text (split at its line breaks) cut to width by elideText.
+std::vector<std::string> elideLines(const std::string& text, double width, const TextWidth& measure);
+
 // wrapText kept to at most maxLines (at least one): when lines are left
 // out, the last line kept ends with an ellipsis.
 std::vector<std::string> fitLines(const std::string& text, double width, int maxLines, const TextWidth& measure);

@@ -65,13 +65,7 @@ std::vector<std::string> StaticWidget::shownLines() const {
     // ends with an ellipsis.
     fl_font(labelfont(), labelsize());
     const TextWidth measure = [](const std::string& t) { return fl_width(t.c_str(), static_cast<int>(t.size())); };
-    if (wrap_) return fitLines(text_, w(), h() / fl_height(), measure);
-    std::vector<std::string> lines;
-    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
-        end = text_.find('\n', start);
-        lines.push_back(elideText(text_.substr(start, end == std::string::npos ? end : end - start), w(), measure));
-    }
-    return lines;
+    return wrap_ ? fitLines(text_, w(), h() / fl_height(), measure) : elideLines(text_, w(), measure);
 }
 
 int StaticWidget::handle(int event) {

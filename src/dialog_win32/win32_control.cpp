@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "config_ui/text_fit.h"
 #include "dialog_win32/win32_text.h"
 
 namespace dlg {
@@ -53,12 +54,50 @@ void Win32Control::show(bool on) { ShowWindow(hwnd_, on ? SW_SHOWNA : SW_HIDE); 
 bool Win32Control::visible() const { return IsWindowVisible(hwnd_) != FALSE; }
 
 void Win32Control::setText(const std::string& text) {
-    SetWindowTextW(hwnd_, wideFromUtf8(text).c_str());
+    if (kind_ != K::Static) {
+        SetWindowTextW(hwnd_, wideFromUtf8(text).c_str());
+        return;
+    }
+    // A text the program sets (a scene's title, author, description) is
+    // shown as it is: an "&" in it is no mnemonic.
+    SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) | SS_NOPREFIX);
+    textSet_ = true;
+    text_ = text;
+    SetWindowTextW(hwnd_, wideFromUtf8(fittedText()).c_str());
     // A static on a page is drawn over its parent's background.
-    if (kind_ == K::Static) InvalidateRect(hwnd_, nullptr, TRUE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-std::string Win32Control::text() const { return windowTextOf(hwnd_); }
+std::string Win32Control::text() const { return textSet_ ? text_ : windowTextOf(hwnd_); }
+
+// The same rules as on every toolkit: whole lines only, and a cut text ends
+// with an ellipsis.
+std::string Win32Control::fittedText() const {
+    RECT box{};
+    GetClientRect(hwnd_, &box);
+    HDC dc = GetDC(hwnd_);
+    if (!dc) return text_;
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const TextWidth measure = [dc](const std::string& t) {
+        const std::wstring wide = wideFromUtf8(t);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<double>(size.cx);
+    };
+    const double width = box.right - box.left;
+    const int lineHeight = metrics.tmHeight > 0 ? metrics.tmHeight : 1;
+    const std::vector<std::string> lines = (style_ & res::WordWrap)
+                                               ? fitLines(text_, width, (box.bottom - box.top) / lineHeight, measure)
+                                               : elideLines(text_, width, measure);
+    if (previous) SelectObject(dc, previous);
+    ReleaseDC(hwnd_, dc);
+    std::string shown;
+    for (std::size_t i = 0; i < lines.size(); ++i) shown += (i ? "\r\n" : "") + lines[i];
+    return shown;
+}
 
 RECT Win32Control::bounds() const {
     RECT r{};
@@ -69,6 +108,7 @@ RECT Win32Control::bounds() const {
 
 void Win32Control::setBounds(const RECT& r) {
     SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (textSet_) SetWindowTextW(hwnd_, wideFromUtf8(fittedText()).c_str());
 }
 
 bool Win32Control::takeFocus() {

@@ -77,6 +77,8 @@ public:
 private:
     static LRESULT CALLBACK listProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void toggleItem(int index);
+    // A static's text as it fits its box, in the control's own font.
+    std::string fittedText() const;
 
     res::ControlKind kind_;
     uint32_t style_;
@@ -87,6 +89,10 @@ private:
     bool colored_ = false;
     COLORREF color_ = 0;
     bool handCursor_ = false;
+    // A static whose text the program set: that text, whole (the window
+    // shows it fitted to the box).
+    bool textSet_ = false;
+    std::string text_;
 };
 
 }  // namespace dlg

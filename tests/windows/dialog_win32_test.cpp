@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "dialog_win32/dialog_template_win32.h"
 #include "dialog_win32/win32_control.h"
 #include "dialog_win32/win32_frame.h"
+#include "dialog_win32/win32_text.h"
 #include "dialog_win32/win32_toolkit.h"
 #include "resources/bitmaps.h"
 #include "resources/dialogs.h"
@@ -131,6 +133,64 @@ TEST_F(Win32DialogTest, TextsKeepEveryCharacter) {
     for (const char* text : {"", "Frozen Lake", "Copyright \xC2\xA9 2026", "Bo & Co"}) {
         c->setText(text);
         EXPECT_EQ(c->text(), text);
+    }
+}
+
+// What a static shows: a long title on one line and a long description in
+// whole lines, each inside its box and ending with an ellipsis when cut; a
+// short text and an "&" as they are. The control still answers the whole
+// text.
+TEST_F(Win32DialogTest, LongTextsAreCutWithAnEllipsisAndShortOnesShownWhole) {
+    std::string description;
+    for (int i = 0; i < 40; ++i) description += "Snow falls softly over the frozen lake. ";
+    const std::string title = "An evening walk along the frozen lake under the falling snow, far into the night";
+    const std::wstring ellipsis = L"\u2026";
+    struct Case {
+        int id;
+        std::string text;
+        bool cut;
+    } cases[] = {
+        {res::IDC_TITLE, title, true},
+        {res::IDC_DESCRIPTION, description, true},
+        {res::IDC_TITLE, "Frozen Coast", false},
+        {res::IDC_AUTHOR, "Bo & Co", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        dlg::Win32Control* s = pageControl(c.id);
+        ASSERT_NE(s, nullptr);
+        s->setText(c.text);
+        EXPECT_EQ(s->text(), c.text);
+        wchar_t buffer[4096] = {};
+        GetWindowTextW(s->hwnd(), buffer, 4096);
+        const std::wstring shown = buffer;
+        if (!c.cut) {
+            EXPECT_EQ(shown, dlg::wideFromUtf8(c.text));
+            EXPECT_TRUE(GetWindowLongPtrW(s->hwnd(), GWL_STYLE) & SS_NOPREFIX);
+            continue;
+        }
+        ASSERT_GE(shown.size(), 1u);
+        EXPECT_EQ(shown.substr(shown.size() - 1), ellipsis);
+        // Each shown line fits the box in the control's font, and the lines
+        // fit its height.
+        RECT box{};
+        GetClientRect(s->hwnd(), &box);
+        HDC dc = GetDC(s->hwnd());
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(s->hwnd(), WM_GETFONT, 0, 0)));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        int lines = 0;
+        for (std::size_t start = 0, end = 0; end != std::wstring::npos; start = end + 2, ++lines) {
+            end = shown.find(L"\r\n", start);
+            const std::wstring line = shown.substr(start, end == std::wstring::npos ? end : end - start);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+            EXPECT_LE(size.cx, box.right - box.left);
+        }
+        SelectObject(dc, old);
+        ReleaseDC(s->hwnd(), dc);
+        EXPECT_LE(lines, std::max(1, static_cast<int>((box.bottom - box.top) / metrics.tmHeight)));
+        EXPECT_EQ(lines > 1, c.id == res::IDC_DESCRIPTION);
     }
 }
 
