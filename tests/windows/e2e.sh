@@ -88,6 +88,7 @@ dialog_window() {
              split($i, s, "+"); print $1, s[1]; exit } }' <<<"$tree"
 }
 dialog_there() { [ -n "$(dialog_window)" ]; }
+dialog_sized() { [ "$(dialog_window | cut -d' ' -f2)" = "$DIALOG_SIZE" ]; }
 # The dialog's size in pixels at the desktop scale of the session (96 dots
 # per inch): 391 x 304 dialog units of 1.5 x 1.625 pixels.
 DIALOG_SIZE=586x494
@@ -104,7 +105,10 @@ configure_run() {
     FLURRYDALE_MESSAGEBOX=stderr "$WINE" "$SCR" $tail >"$inst.out" 2>"$inst.err" &
     local pid=$!
     wait_until 60 dialog_there || { kill "$pid"; fail "'$tail' opened no window titled \"Flurrydale Screen Saver\""; return 1; }
+    # The window exists before it takes its size (at first the system's
+    # dialog units give it another), so its size is waited for.
     local id size
+    wait_until 60 dialog_sized || true
     read -r id size < <(dialog_window)
     [ "$size" = "$DIALOG_SIZE" ] || { kill "$pid"; fail "the dialog is $size, not $DIALOG_SIZE"; return 1; }
     # The preview over the scenes page draws: the dialog is not one colour.
