@@ -24,6 +24,14 @@ fullscreen_window_there() {
     tree=$(xwininfo -root -tree)
     grep -iq '"flurrydale.scr").* 1024x768+0+0' <<<"$tree"
 }
+# The keyboard focus is on a window covering the whole screen (Wine gives
+# the focus to the program's window a moment after it appears), so a key
+# pressed now reaches the saver.
+fullscreen_focused() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    xwininfo -id "$focus" 2>/dev/null | grep -q -- '-geometry 1024x768+0+0'
+}
 report_has() { grep -q "^$2=" "$1" 2>/dev/null; }  # a file: no pipe
 report_value() { sed -n "s/^$2=//p" "$1" | tr -d '\r'; }
 
@@ -36,8 +44,9 @@ fullscreen_run() {
     "$WINE" "$scr" /s >"$log.out" 2>"$log.err" &
     local pid=$!
     wait_until 60 lit || { kill "$pid"; fail "$scr /s drew nothing on the screen"; return 1; }
-    fullscreen_window_there || { kill "$pid"; fail "no window covers the screen"; return 1; }
-    grep -q "OpenGL 2.0" "$log.out" || { kill "$pid"; fail "no OpenGL line on standard output"; return 1; }
+    wait_until 60 fullscreen_window_there || { kill "$pid"; fail "no window covers the screen"; return 1; }
+    wait_until 60 grep -q "OpenGL 2.0" "$log.out" || { kill "$pid"; fail "no OpenGL line on standard output"; return 1; }
+    wait_until 60 fullscreen_focused || { kill "$pid"; fail "the full-screen window did not get the keyboard"; return 1; }
     xdotool key space
     wait_until 60 process_gone "$pid" || { kill "$pid"; fail "a key did not end the full-screen run"; return 1; }
     local status=0
