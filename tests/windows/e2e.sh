@@ -97,6 +97,7 @@ dialog_window() {
              split($i, s, "+"); print $1, s[1]; exit } }' <<<"$tree"
 }
 dialog_there() { [ -n "$(dialog_window)" ]; }
+focused_window_is() { [ "$(( $(xdotool getwindowfocus 2>/dev/null || echo 0) ))" -eq "$(($1))" ]; }
 dialog_sized() { [ "$(dialog_window | cut -d' ' -f2)" = "$DIALOG_SIZE" ]; }
 # The dialog's size in pixels at the desktop scale of the session (96 dots
 # per inch): 391 x 304 dialog units of 1.5 x 1.625 pixels.
@@ -124,6 +125,10 @@ configure_run() {
     wait_until 60 dialog_has_picture "$id" || { kill "$pid"; fail "the dialog shows no picture"; return 1; }
     touch -d '2001-01-01' "$inst/data/options.xml" "$inst/data/defaultScenario.xml"
     xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
+    # Keys pressed before the dialog has the keyboard are lost: Wine puts
+    # the X focus on the window once it has made the dialog its active
+    # window, so the keys wait for that.
+    wait_until 60 focused_window_is "$id" || { kill "$pid"; fail "the dialog did not get the keyboard"; return 1; }
     # shellcheck disable=SC2086
     xdotool key $key
     wait_until 60 process_gone "$pid" || { kill "$pid"; fail "$key did not end the dialog"; return 1; }
