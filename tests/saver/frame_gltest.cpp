@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
 
+#include "saver_state_guard.h"
+
 namespace {
 
 struct Size {
@@ -36,9 +39,7 @@ protected:
 
     void SetUp() override {
         GlTest::SetUp();
-        savedOptions_ = g_options;
-        savedDataDir_ = DataDir;
-        savedCounter_ = frameCounter;
+        saved_ = std::make_unique<SaverStateGuard>();
         DataDir = tmp_.path() + "/";
         g_options = Options();
         g_options.changeSkyDuring = 1;
@@ -58,12 +59,7 @@ protected:
         ASSERT_TRUE(currentScene->loaded());
     }
     void TearDown() override {
-        deleteScene(currentScene);
-        delete currentScenario;
-        currentScenario = nullptr;
-        g_options = savedOptions_;
-        DataDir = savedDataDir_;
-        frameCounter = savedCounter_;
+        saved_.reset();
         GlTest::TearDown();
     }
 
@@ -147,9 +143,7 @@ protected:
 private:
     TempDir tmp_;
     MessageBoxRecorder boxes_;
-    Options savedOptions_;
-    std::string savedDataDir_;
-    int savedCounter_ = 0;
+    std::unique_ptr<SaverStateGuard> saved_;
 };
 
 TEST_P(FramePixels, SameAsDrawingEverythingAnewWithAndWithoutTheKeptAspect) {

@@ -4,6 +4,7 @@
 // step due draws nothing.
 #include <GL/glew.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "support/gl_test.h"
 #include "support/message_box_recorder.h"
 #include "support/temp_dir.h"
+
+#include "saver_state_guard.h"
 
 namespace {
 
@@ -42,9 +45,7 @@ protected:
 
     void SetUp() override {
         GlTest::SetUp();
-        savedOptions_ = g_options;
-        savedDataDir_ = DataDir;
-        savedCounter_ = frameCounter;
+        saved_ = std::make_unique<SaverStateGuard>();
         DataDir = tmp_.path() + "/";
         g_options = Options();
         g_options.changeSkyDuring = 1;
@@ -60,12 +61,7 @@ protected:
     }
     void TearDown() override {
         setFrameStepSource(nullptr);
-        deleteScene(currentScene);
-        delete currentScenario;
-        currentScenario = nullptr;
-        g_options = savedOptions_;
-        DataDir = savedDataDir_;
-        frameCounter = savedCounter_;
+        saved_.reset();
         GlTest::TearDown();
     }
 
@@ -97,9 +93,7 @@ protected:
 private:
     TempDir tmp_;
     MessageBoxRecorder boxes_;
-    Options savedOptions_;
-    std::string savedDataDir_;
-    int savedCounter_ = 0;
+    std::unique_ptr<SaverStateGuard> saved_;
 };
 
 }  // namespace
